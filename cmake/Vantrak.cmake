@@ -1,0 +1,66 @@
+# Build helpers. Each folder's sources are globbed, so adding a file needs no edit here.
+
+function(vantrak_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+endfunction()
+
+function(_vantrak_make_library name sources)
+  list(FILTER sources INCLUDE REGEX "\\.cpp$")
+  if(sources)
+    add_library(${name} STATIC ${sources})
+    set_target_properties(${name} PROPERTIES AUTOMOC ON POSITION_INDEPENDENT_CODE ON)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+    vantrak_warnings(${name})
+  else()
+    add_library(${name} INTERFACE)
+    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
+    target_link_libraries(${name} INTERFACE ${ARGN})
+  endif()
+endfunction()
+
+# vantrak_library(name dir libs...): the .cpp files directly in dir.
+function(vantrak_library name dir)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+  _vantrak_make_library(${name} "${sources}" ${ARGN})
+endfunction()
+
+# vantrak_ui_library(name DIRS d... LIBS l...): the .cpp files of several folders in one library.
+function(vantrak_ui_library name)
+  cmake_parse_arguments(arg "" "" "DIRS;LIBS" ${ARGN})
+  set(all)
+  foreach(dir IN LISTS arg_DIRS)
+    file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${dir}/*.cpp)
+    list(APPEND all ${sources})
+  endforeach()
+  if(NOT all)
+    set(all ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${name} STATIC ${all})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC ${arg_LIBS})
+  vantrak_warnings(${name})
+  file(GLOB_RECURSE res RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
+       ${PROJECT_SOURCE_DIR}/data/*)
+  set(VANTRAK_RESOURCE_FILES ${res} PARENT_SCOPE)
+endfunction()
+
+# vantrak_tests(name dir main libs...): one test program of the .cpp files in tests/dir.
+# main is "core" (plain GoogleTest) or "gui" (a QApplication on the offscreen platform).
+function(vantrak_tests name dir main)
+  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main_${main}.cpp)
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  vantrak_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTRAK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
+               TIMEOUT 120)
+endfunction()

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vantrak {
+
+// Monotonic milliseconds. Everything that measures time asks a Clock, so tests can drive
+// time by hand and never sleep.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual std::int64_t nowMs() const = 0;
+};
+
+class SystemClock final : public Clock {
+public:
+    std::int64_t nowMs() const override;
+};
+
+class ManualClock final : public Clock {
+public:
+    explicit ManualClock(std::int64_t startMs = 0)
+        : m_now(startMs)
+    {
+    }
+    std::int64_t nowMs() const override { return m_now; }
+    void advance(std::int64_t ms) { m_now += ms; }
+    void set(std::int64_t ms) { m_now = ms; }
+
+private:
+    std::int64_t m_now;
+};
+
+} // namespace vantrak

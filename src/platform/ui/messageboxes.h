@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace vantrak {
+
+// Style numbers: buttons + icon + default button, added together (36 = Yes/No + question).
+constexpr int kMbOk = 0;
+constexpr int kMbOkCancel = 1;
+constexpr int kMbYesNoCancel = 3;
+constexpr int kMbYesNo = 4;
+constexpr int kMbIconCritical = 16;
+constexpr int kMbIconQuestion = 32;
+constexpr int kMbIconExclamation = 48;
+constexpr int kMbIconInformation = 64;
+constexpr int kMbDefaultButton2 = 256;
+
+// Results.
+constexpr int kIdOk = 1;
+constexpr int kIdCancel = 2;
+constexpr int kIdYes = 6;
+constexpr int kIdNo = 7;
+
+class MessageBoxes {
+public:
+    virtual ~MessageBoxes() = default;
+    // Shows a modal box and returns the button pressed (kIdOk ...). An empty title shows the
+    // program's name.
+    virtual int show(const QString& text, int style = kMbOk, const QString& title = {}) = 0;
+};
+
+// Real boxes with the desktop's standard icons and buttons.
+class QtMessageBoxes final : public MessageBoxes {
+public:
+    explicit QtMessageBoxes(QWidget* parent = nullptr)
+        : m_parent(parent)
+    {
+    }
+    void setParent(QWidget* parent) { m_parent = parent; }
+    int show(const QString& text, int style, const QString& title) override;
+
+private:
+    QWidget* m_parent;
+};
+
+// Test double: answers from a queue and records every box. A box with no answer queued is
+// unexpected: it is reported through onUnexpected (tests make that a failure) and answered
+// with Cancel.
+class ScriptedMessageBoxes final : public MessageBoxes {
+public:
+    struct Shown {
+        QString text;
+        int style;
+        QString title;
+    };
+
+    // Queues the answer to the next box.
+    void answer(int result) { m_answers.push_back(result); }
+    int show(const QString& text, int style, const QString& title) override;
+
+    const std::vector<Shown>& shown() const { return m_shown; }
+    bool allAnswersUsed() const { return m_answers.empty(); }
+    void clear()
+    {
+        m_shown.clear();
+        m_answers.clear();
+    }
+
+    std::function<void(const Shown&)> onUnexpected;
+
+private:
+    std::deque<int> m_answers;
+    std::vector<Shown> m_shown;
+};
+
+} // namespace vantrak

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+namespace vantrak {
+
+// 1440 twips to the logical inch, so geometry follows the screen's scale setting.
+constexpr int kTwipsPerInch = 1440;
+
+// The logical DPI of the primary screen (96 on an unscaled desktop); tests may fix it.
+double logicalDpi();
+void setLogicalDpiForTests(double dpi);
+
+int twipsToPixels(double twips);
+double pixelsToTwips(int pixels);
+QRect twipsToPixels(double left, double top, double width, double height);
+
+} // namespace vantrak
