@@ -27,7 +27,10 @@ bool asksToResetCount(const CriteriaOkInputs& inputs)
     return !inputs.unique && Val(inputs.maxCnt) > kSavedRandomCount;
 }
 
-int countOf(std::u16string_view maxCnt) { return static_cast<int>(ValRounded(maxCnt)); }
+int countOf(std::u16string_view maxCnt)
+{
+    return static_cast<int>(ValRounded(maxCnt));
+}
 
 } // namespace
 
@@ -62,7 +65,8 @@ std::optional<Message> CriteriaOkQuestion(const CriteriaOkInputs& inputs)
     }
     if (asksToResetCount(inputs)) {
         return Message {
-            u"Vantrak can ony save 30 Selections and you have chosen " + std::u16string(inputs.maxCnt)
+            u"Vantrak can ony save 30 Selections and you have chosen "
+                + std::u16string(inputs.maxCnt)
                 + u" tracks.  If you try to save these, only the first 30 will be saved.\n\n"
                   u"Do you want me to reset the count to 30?",
             kStyleQuestionYesNoCancel,
@@ -89,6 +93,9 @@ CriteriaOutcome CriteriaOkOutcome(const CriteriaOkInputs& inputs, int answer)
     return { kCriteriaDuplicates, countOf(inputs.maxCnt), true };
 }
 
-CriteriaOutcome CriteriaCancelOutcome() { return { kCriteriaCancelled, std::nullopt, true }; }
+CriteriaOutcome CriteriaCancelOutcome()
+{
+    return { kCriteriaCancelled, std::nullopt, true };
+}
 
 } // namespace vantrak

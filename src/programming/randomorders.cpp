@@ -87,6 +87,9 @@ std::optional<Message> NothingToJumble(const TrackLines& selected)
     return Message { u"There are no specific selected tracks to jumble!", kStyleQuestionOk, {} };
 }
 
-TrackLines Reversed(const TrackLines& list) { return TrackLines(list.rbegin(), list.rend()); }
+TrackLines Reversed(const TrackLines& list)
+{
+    return TrackLines(list.rbegin(), list.rend());
+}
 
 } // namespace vantrak

@@ -31,8 +31,8 @@ struct DrawResult {
 // The loop always ends. A draw can only ever place a distinct track of the source that lies
 // in the draw range; when there are none, nothing is placed, and with `unique` the loop
 // stops once each of them is placed, even if that is short of `count`.
-DrawResult DrawAndPlace(
-    std::span<const std::u16string> source, int count, int range, bool unique, RandomSource& random);
+DrawResult DrawAndPlace(std::span<const std::u16string> source, int count, int range, bool unique,
+    RandomSource& random);
 
 struct RandomCriteria {
     int result = kCriteriaUnique; // kCriteriaUnique or kCriteriaDuplicates

@@ -65,8 +65,7 @@ std::optional<Message> RemoveRandomQuestion(const TrackLines& randomTracks, int 
     if (!isEntry(randomTracks, highlighted))
         return std::nullopt;
     return Message {
-        u"Delete Track  " + Trimmed(randomTracks[highlighted])
-            + u"  from the 'Random Track' list?",
+        u"Delete Track  " + Trimmed(randomTracks[highlighted]) + u"  from the 'Random Track' list?",
         kStyleQuestionYesNo,
         u"Vantrak 2.0 - Delete This Random Track?",
     };
@@ -91,7 +90,10 @@ std::optional<Message> SelectAllQuestion(const TrackLines& selected, int playMod
     };
 }
 
-void SelectAll(TrackLines& selected, const TrackLines& trackList) { selected = trackList; }
+void SelectAll(TrackLines& selected, const TrackLines& trackList)
+{
+    selected = trackList;
+}
 
 LengthTable BuildLengthTable(const TrackLines& trackList)
 {

@@ -24,6 +24,9 @@ long RoundHalfEven(double value)
     return static_cast<long>(nearest);
 }
 
-long ValRounded(std::u16string_view text) { return RoundHalfEven(Val(text)); }
+long ValRounded(std::u16string_view text)
+{
+    return RoundHalfEven(Val(text));
+}
 
 } // namespace vantrak
