@@ -87,7 +87,7 @@ private:
     bool m_locked = false;
 };
 
-TEST_F(SingleInstanceTest, LockOfALiveProcessIsRespected)
+TEST_F(SingleInstanceTest, LockOfALiveProcessHolds)
 {
     LockingChild other(lockPath(), false);
     ASSERT_TRUE(other.locked());

@@ -35,7 +35,8 @@ public:
 
     explicit DrawingSurface(QWidget* parent = nullptr);
 
-    // A new back colour clears the surface, as it did on the desktop this came from.
+    // A new back colour wipes what was drawn, as a picture box's does; the same colour again
+    // leaves it alone.
     void setBackColor(std::uint32_t bgr);
     std::uint32_t backColor() const { return m_backColor; }
     void setForeColor(std::uint32_t bgr) { m_foreColor = bgr; }
@@ -82,7 +83,7 @@ private:
     // Twips to logical pixels, on the device pixel grid.
     double snapped(double twips) const;
 
-    mutable QImage m_image; // a cache of the op list, drawn ahead
+    mutable QImage m_image; // what the op list draws, kept ahead of painting
     std::uint32_t m_backColor = 0;
     std::uint32_t m_foreColor = 0xFFFFFF;
     QFont m_font;
