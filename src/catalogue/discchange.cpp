@@ -1,37 +1,41 @@
 #include "catalogue/discchange.h"
 
 #include "catalogue/printabletext.h"
+#include "platform/cddevice.h"
+#include "platform/cdwrapper.h"
 #include "programming/formatmmss.h"
+#include "programming/selectionlists.h"
 #include "programming/tracklines.h"
 
 namespace vantrak {
 
-namespace {
-
-constexpr std::int32_t kByte = 0xFF;
-
-long msfSeconds(std::int32_t msf)
+TrackLengthReadings ReadTrackLengths(CdDevice& device)
 {
-    return (msf & kByte) * 60L + ((msf >> 8) & kByte);
+    TrackLengthReadings readings;
+    const int tracks = device.Tracks();
+    for (int t = 1; t <= tracks; ++t) {
+        device.setTrack(t);
+        const std::int32_t length = device.TrackLength();
+        readings.push_back(device.Mode() == kModeOpen ? std::nullopt : std::optional(length));
+    }
+    return readings;
 }
 
-} // namespace
-
-std::vector<std::u16string> TrackLinesFromDevice(
-    std::span<const std::optional<std::int32_t>> readings)
+TrackLines TrackLinesFromDevice(std::span<const std::optional<std::int32_t>> readings)
 {
-    std::vector<std::u16string> lines;
+    TrackLines lines;
     lines.reserve(readings.size());
     for (std::size_t i = 0; i < readings.size(); ++i) {
         if (readings[i])
-            lines.push_back(MakeTrackLine(static_cast<int>(i) + 1, msfSeconds(*readings[i])));
+            lines.push_back(
+                MakeTrackLine(static_cast<int>(i) + 1, TrackLengthInSeconds(*readings[i])));
     }
     return lines;
 }
 
-std::vector<std::u16string> TrackLinesFromEntry(const CatalogueEntry& entry)
+TrackLines TrackLinesFromEntry(const CatalogueEntry& entry)
 {
-    std::vector<std::u16string> lines;
+    TrackLines lines;
     for (const std::u16string& stored : entry.TrackLines) {
         std::u16string line = Trimmed(PrintableText(stored));
         if (!line.empty())
@@ -40,16 +44,13 @@ std::vector<std::u16string> TrackLinesFromEntry(const CatalogueEntry& entry)
     return lines;
 }
 
-TrackTable BuildTrackTable(std::vector<std::u16string> lines)
+TrackTable BuildTrackTable(TrackLines lines)
 {
+    LengthTable lengths = BuildLengthTable(lines);
     TrackTable table;
-    table.TrackSeconds.reserve(lines.size());
-    for (const std::u16string& line : lines) {
-        const auto seconds = static_cast<std::int32_t>(LengthSecondsOf(line));
-        table.TrackSeconds.push_back(seconds);
-        table.DiscTotalSeconds += seconds;
-    }
     table.TrackList = std::move(lines);
+    table.TrackSeconds = std::move(lengths.trackSeconds);
+    table.DiscTotalSeconds = lengths.discTotalSeconds;
     table.TotalTime = FormatMMSS(table.DiscTotalSeconds);
     return table;
 }
@@ -74,7 +75,7 @@ DiscChangeResult DiscChanged(const DiscChangeInput& input)
     // A disc change empties the programme, except right after a recognised disc brought its
     // own, so the next change will.
     if (clearProgramme)
-        result.Selected = std::vector<std::u16string>();
+        result.Selected = TrackLines();
     result.ClearProgrammeOnChange = true;
     return result;
 }

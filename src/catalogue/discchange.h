@@ -3,6 +3,7 @@
 #include "catalogue/catalogueentry.h"
 #include "catalogue/catalogueindex.h"
 #include "catalogue/identifydisc.h"
+#include "programming/tracklist.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -14,12 +15,14 @@
 
 namespace vantrak {
 
+class CdDevice;
+
 // The track list of the disc in the drive with its length table.
 struct TrackTable {
-    std::vector<std::u16string> TrackList;
+    TrackLines TrackList;
     // One element per TrackList line, same index: the line's length in seconds.
-    std::vector<std::int32_t> TrackSeconds;
-    std::int32_t DiscTotalSeconds = 0;
+    std::vector<long> TrackSeconds;
+    long DiscTotalSeconds = 0;
     std::u16string TotalTime = u"00:00";
 };
 
@@ -27,13 +30,15 @@ struct TrackTable {
 // nothing when the tray was open at that moment (that track gets no line).
 using TrackLengthReadings = std::vector<std::optional<std::int32_t>>;
 
+// Selects each track of the disc in turn and reads its length; the last track stays selected.
+TrackLengthReadings ReadTrackLengths(CdDevice& device);
+
 // "7   (03:45)" lines from the device, the frames dropped.
-std::vector<std::u16string> TrackLinesFromDevice(
-    std::span<const std::optional<std::int32_t>> readings);
+TrackLines TrackLinesFromDevice(std::span<const std::optional<std::int32_t>> readings);
 // The entry's stored lines that are not blank, trimmed at both ends.
-std::vector<std::u16string> TrackLinesFromEntry(const CatalogueEntry& entry);
+TrackLines TrackLinesFromEntry(const CatalogueEntry& entry);
 // The lengths of the lines by the track-line reading rule, their sum and its MM:SS.
-TrackTable BuildTrackTable(std::vector<std::u16string> lines);
+TrackTable BuildTrackTable(TrackLines lines);
 
 struct DiscChangeInput {
     const CatalogueIndex& index;
@@ -49,7 +54,7 @@ struct DiscChangeResult {
     IdentifyResult identified;
     TrackTable tracks;
     // The new contents of Selected; nothing when Selected stays as it is.
-    std::optional<std::vector<std::u16string>> Selected;
+    std::optional<TrackLines> Selected;
     bool ShowOnIdentify = false;
     bool ClearProgrammeOnChange = false;
 };

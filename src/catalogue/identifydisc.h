@@ -2,6 +2,7 @@
 
 #include "catalogue/catalogueentry.h"
 #include "catalogue/catalogueindex.h"
+#include "programming/tracklist.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +28,7 @@ bool IsStandInTitle(std::u16string_view DiscTitle);
 struct LoadedProgramme {
     // The saved programme in play order: the stored line of each programme track, all 52
     // characters; an empty line for a track outside 1..30; " " for a position no entry fills.
-    std::vector<std::u16string> Selected;
+    TrackLines Selected;
     std::u16string DiscTitle;
     std::u16string DiscArtist;
     std::u16string DiscRecordCompany;
@@ -61,7 +62,7 @@ struct IdentifyResult {
     // replaces Selected.
     int record = 0;
     std::optional<CatalogueEntry> CurrentEntry;
-    std::optional<std::vector<std::u16string>> Selected;
+    std::optional<TrackLines> Selected;
 };
 
 // Looks the disc up in the index; only a match reads the catalogue, and only its one record.

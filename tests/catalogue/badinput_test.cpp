@@ -154,7 +154,7 @@ TEST(CatalogueBadInput, NulAndControlCharactersInTextFieldsBecomeSpaces)
     EXPECT_EQ(change.identified.DiscCategory, u" Pop");
     EXPECT_EQ(change.tracks.TrackList,
         (std::vector<std::u16string> { u"1   (02:00) Tab here", u"no parenthesis" }));
-    EXPECT_EQ(change.tracks.TrackSeconds, (std::vector<std::int32_t> { 120, 0 }));
+    EXPECT_EQ(change.tracks.TrackSeconds, (std::vector<long> { 120, 0 }));
     ASSERT_EQ(change.Selected.value().size(), 1u);
     EXPECT_EQ(change.Selected->front(), u"1   (02:00) Tab here " + std::u16string(31, u' '));
 }

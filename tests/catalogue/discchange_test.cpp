@@ -1,5 +1,8 @@
 #include "catalogue/catalogue_fixtures.h"
 #include "catalogue/discchange.h"
+#include "platform/cddevice.h"
+#include "platform/cdwrapper.h"
+#include "platform/simulateddrive.h"
 #include "programming/tracklines.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +46,7 @@ TEST(BuildTrackTable, AddsUpTheLengthsAsTheLinesShowThem)
     const struct {
         const char* name;
         Texts lines;
-        std::vector<std::int32_t> seconds;
+        std::vector<long> seconds;
         const char16_t* total;
     } cases[] = {
         { "empty", {}, {}, u"00:00" },
@@ -58,17 +61,26 @@ TEST(BuildTrackTable, AddsUpTheLengthsAsTheLinesShowThem)
         EXPECT_EQ(table.TrackList, c.lines);
         EXPECT_EQ(table.TrackSeconds, c.seconds);
         EXPECT_EQ(table.TotalTime, c.total);
-        std::int32_t sum = 0;
+        long sum = 0;
         for (const auto s : c.seconds)
             sum += s;
         EXPECT_EQ(table.DiscTotalSeconds, sum);
     }
 }
 
-// The parts of the main window a disc change touches, driven as the window drives them: the
-// poll sees a new disc, sets ShowOnIdentify and identifies it, then the track count changes.
+// The parts of the main window a disc change touches, driven as the window drives them on the
+// simulated drive: the poll sees a new disc, reads its identity, sets ShowOnIdentify and
+// identifies it; then the track count changes.
 class DiscChanges : public testing::Test {
 protected:
+    DiscChanges()
+    {
+        auto owned = std::make_unique<SimulatedDrive>(clock);
+        drive = owned.get();
+        device = std::make_unique<CdDevice>(std::move(owned));
+        device->Command("Open");
+    }
+
     void apply(const IdentifyResult& result)
     {
         DiscTitle = result.DiscTitle;
@@ -83,14 +95,20 @@ protected:
             Selected = *result.Selected;
     }
 
-    void insert(const DiscIdentity& id, const TrackLengthReadings& lengths)
+    void insert(const std::vector<SimulatedTrack>& disc)
     {
+        drive->eject();
+        drive->insert(simulatedDisc(disc));
+        clock.advance(kSimulatedLoadMs + 250);
+        ASSERT_EQ(device->Mode(), kModeStopped);
+
+        CurrentDiscId = ReadDiscIdentity(*device);
         ShowOnIdentify = true;
-        apply(IdentifyDisc(index, id, dir.path(), ShowOnIdentify));
+        apply(IdentifyDisc(index, CurrentDiscId, dir.path(), ShowOnIdentify));
         const DiscChangeResult change = DiscChanged(
-            { index, id, dir.path(), ShowOnIdentify, ClearProgrammeOnChange, [&, lengths] {
+            { index, CurrentDiscId, dir.path(), ShowOnIdentify, ClearProgrammeOnChange, [this] {
                  ++deviceReads;
-                 return lengths;
+                 return ReadTrackLengths(*device);
              } });
         apply(change.identified);
         tracks = change.tracks;
@@ -101,8 +119,13 @@ protected:
     }
 
     TempDirectory dir;
+    ManualClock clock;
+    SimulatedDrive* drive = nullptr;
+    std::unique_ptr<CdDevice> device;
     CatalogueIndex index;
     int deviceReads = 0;
+
+    DiscIdentity CurrentDiscId {};
     bool ShowOnIdentify = false;
     bool ClearProgrammeOnChange = false;
     std::u16string DiscTitle, DiscArtist, TitleName, ArtistName;
@@ -110,11 +133,10 @@ protected:
     TrackTable tracks;
 };
 
+const std::vector<SimulatedTrack> kKnownDisc { { 5, 1, 0 }, { 2, 2, 0 }, { 3, 3, 0 } };
 const DiscIdentity kKnownId { msf(5, 1, 0), msf(2, 2, 0), msf(3, 3, 0) };
-const TrackLengthReadings kKnownOnDevice { msf(5, 1, 0), msf(2, 2, 0), msf(3, 3, 0) };
-const DiscIdentity kUnknownId { msf(1, 1, 1), msf(1, 1, 2), msf(1, 1, 3) };
-const TrackLengthReadings kUnknownOnDevice { msf(1, 1, 1), msf(1, 1, 2), msf(1, 1, 3),
-    msf(0, 30, 0) };
+const std::vector<SimulatedTrack> kUnknownDisc { { 1, 1, 1 }, { 1, 1, 2 }, { 1, 1, 3 },
+    { 0, 30, 0 } };
 
 CatalogueEntry knownEntry()
 {
@@ -129,7 +151,7 @@ CatalogueEntry knownEntry()
 
 TEST_F(DiscChanges, WithAnEmptyCatalogueTheDeviceListsTheTracks)
 {
-    insert(kUnknownId, kUnknownOnDevice);
+    insert(kUnknownDisc);
     EXPECT_EQ(DiscTitle, u"No CD's Are Catalogued");
     EXPECT_EQ(ArtistName, u" ");
     EXPECT_EQ(tracks.TrackList,
@@ -143,19 +165,20 @@ TEST_F(DiscChanges, TheProgrammeFollowsTheDiscInTheDrive)
     WriteCatalogue(dir.path(), { Entry(u"Other", u"", { 7, 7, 7 }), knownEntry() });
     index = LoadCatalogueIndex(dir.path());
 
-    insert(kUnknownId, kUnknownOnDevice);
+    insert(kUnknownDisc);
     EXPECT_EQ(DiscTitle, u"Not Catalogued Yet!");
     EXPECT_EQ(DiscArtist, u"Artist Unknown");
     EXPECT_EQ(tracks.TrackList.size(), 4u);
     EXPECT_EQ(deviceReads, 1);
     Selected = { u"2   (01:01)" }; // the user programmes the unknown disc
 
-    insert(kKnownId, kKnownOnDevice);
+    insert(kKnownDisc);
+    EXPECT_EQ(CurrentDiscId, kKnownId);
     EXPECT_EQ(TitleName, u"Known");
     EXPECT_EQ(ArtistName, u"by Band");
     EXPECT_EQ(
         tracks.TrackList, (Texts { u"1   (05:01) Opener", u"2   (02:02)", u"3   (03:03) Closer" }));
-    EXPECT_EQ(tracks.TrackSeconds, (std::vector<std::int32_t> { 301, 122, 183 }));
+    EXPECT_EQ(tracks.TrackSeconds, (std::vector<long> { 301, 122, 183 }));
     EXPECT_EQ(tracks.TotalTime, u"10:06");
     ASSERT_EQ(Selected.size(), 2u);
     EXPECT_EQ(Trimmed(Selected[0]), u"3   (03:03) Closer");
@@ -163,26 +186,26 @@ TEST_F(DiscChanges, TheProgrammeFollowsTheDiscInTheDrive)
     EXPECT_EQ(deviceReads, 1);
     EXPECT_FALSE(ShowOnIdentify);
 
-    insert(kUnknownId, kUnknownOnDevice);
+    insert(kUnknownDisc);
     EXPECT_EQ(DiscTitle, u"Not Catalogued Yet!");
     EXPECT_EQ(Selected, Texts {});
 
-    insert(kKnownId, kKnownOnDevice);
+    insert(kKnownDisc);
     EXPECT_EQ(Selected.size(), 2u);
 }
 
 TEST_F(DiscChanges, ACataloguedDiscOfManyTracksListsItsThirtyStoredLines)
 {
-    CatalogueEntry entry = Entry(u"Long", u"", kKnownId);
-    TrackLengthReadings device;
-    for (int t = 1; t <= 35; ++t) {
-        device.push_back(msf(1, t, 0));
-        if (t <= 30)
-            entry.TrackLines[t - 1] = MakeTrackLine(t, 60 + t);
-    }
+    std::vector<SimulatedTrack> disc;
+    for (int t = 1; t <= 35; ++t)
+        disc.emplace_back(1, t);
+    CatalogueEntry entry = Entry(u"Long", u"", { msf(1, 1, 0), msf(1, 2, 0), msf(1, 3, 0) });
+    for (int t = 1; t <= 30; ++t)
+        entry.TrackLines[t - 1] = MakeTrackLine(t, 60 + t);
     WriteCatalogue(dir.path(), { entry });
     index = LoadCatalogueIndex(dir.path());
-    insert(kKnownId, device);
+    insert(disc);
+    EXPECT_EQ(DiscTitle, u"Long");
     ASSERT_EQ(tracks.TrackList.size(), 30u);
     EXPECT_EQ(tracks.TrackList[29], u"30  (01:30)");
     EXPECT_EQ(deviceReads, 0);
@@ -194,10 +217,10 @@ TEST_F(DiscChanges, AConvertedEntryHasNoTracksAndNoProgramme)
     index = LoadCatalogueIndex(dir.path());
     Selected = { u"leftover" };
     ClearProgrammeOnChange = true;
-    insert(kKnownId, kKnownOnDevice);
+    insert(kKnownDisc);
     EXPECT_EQ(DiscTitle, u"From version 1");
     EXPECT_EQ(tracks.TrackList, Texts {});
-    EXPECT_EQ(tracks.TrackSeconds, std::vector<std::int32_t> {});
+    EXPECT_EQ(tracks.TrackSeconds, std::vector<long> {});
     EXPECT_EQ(tracks.TotalTime, u"00:00");
     EXPECT_EQ(Selected, Texts {});
 }
