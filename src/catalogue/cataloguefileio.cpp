@@ -12,6 +12,9 @@ namespace vantrak::fileio {
 
 namespace {
 
+// Reads in chunks that stay in the processor's cache while their records are decoded;
+// writes in larger ones.
+constexpr std::size_t kReadChunkBytes = 256 << 10;
 constexpr std::size_t kChunkBytes = 1 << 20;
 constexpr mode_t kPermissionBits = 07777;
 
@@ -178,7 +181,7 @@ RecordReader::RecordReader(int fd, std::size_t recordSize)
     , m_recordSize(recordSize)
 {
     // A small catalogue is read in one go, a large one a chunk at a time.
-    const std::size_t chunkRecords = std::max<std::size_t>(1, kChunkBytes / recordSize);
+    const std::size_t chunkRecords = std::max<std::size_t>(1, kReadChunkBytes / recordSize);
     const std::uint64_t fileRecords = SizeOf(fd) / recordSize + 1;
     m_buffer.resize(std::min<std::uint64_t>(chunkRecords, fileRecords) * recordSize);
 }

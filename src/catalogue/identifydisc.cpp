@@ -13,9 +13,9 @@ namespace {
 CatalogueEntry entryFromIndex(const CatalogueIndex& index, std::size_t position)
 {
     CatalogueEntry entry;
-    entry.Title = index.IndexTitles()[position];
-    entry.Artist = index.IndexArtists()[position];
-    entry.DiscId = index.IndexDiscIds()[position];
+    entry.Title = std::u16string(index.IndexTitles(position));
+    entry.Artist = std::u16string(index.IndexArtists(position));
+    entry.DiscId = index.IndexDiscIds(position);
     return entry;
 }
 
@@ -75,11 +75,11 @@ IdentifyResult IdentifyDisc(const CatalogueIndex& index, const DiscIdentity& Cur
 
     result.outcome = Identification::Catalogued;
     result.record = static_cast<int>(*position) + 1;
-    const std::u16string& title = index.IndexTitles()[*position];
-    const std::u16string& artist = index.IndexArtists()[*position];
+    const std::u16string_view title = index.IndexTitles(*position);
+    const std::u16string_view artist = index.IndexArtists(*position);
     if (ShowOnIdentify) {
-        result.TitleName = title;
-        result.ArtistName = u"by " + artist;
+        result.TitleName = std::u16string(title);
+        result.ArtistName = u"by " + std::u16string(artist);
         result.shown = true;
     }
     std::optional<CatalogueEntry> entry = ReadEntry(directory, result.record);

@@ -2,20 +2,16 @@
 
 namespace vantrak {
 
-namespace {
-
-bool isControl(char16_t c)
+bool IsControlCharacter(char16_t c)
 {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F);
 }
-
-} // namespace
 
 std::u16string PrintableText(std::u16string_view text)
 {
     std::u16string printable(text);
     for (char16_t& c : printable) {
-        if (isControl(c))
+        if (IsControlCharacter(c))
             c = u' ';
     }
     return printable;

@@ -10,4 +10,6 @@ namespace vantrak {
 // length stays the same.
 std::u16string PrintableText(std::u16string_view text);
 
+bool IsControlCharacter(char16_t c);
+
 } // namespace vantrak

@@ -57,7 +57,8 @@ std::vector<std::u16string> readLikeTheProgram(const TempDirectory& dir)
     const CatalogueIndex index = LoadCatalogueIndex(dir.path());
     EXPECT_EQ(index.size(), static_cast<std::size_t>(CountEntries(dir.path())));
     std::vector<std::u16string> shown;
-    for (const DiscIdentity& id : index.IndexDiscIds()) {
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        const DiscIdentity& id = index.IndexDiscIds(i);
         const DiscChangeResult change = DiscChanged({ index, id, dir.path(), true, true, {} });
         const IdentifyResult& r = change.identified;
         EXPECT_EQ(r.outcome, Identification::Catalogued);
@@ -107,8 +108,10 @@ TEST(CatalogueBadInput, ACatalogueCutAtAnyLengthIsReadAsFarAsItGoes)
             continue;
         const CatalogueIndex index = LoadCatalogueIndex(dir.path());
         ASSERT_EQ(index.size(), length / kRecordSize) << length;
-        for (const DiscIdentity& id : index.IndexDiscIds())
-            ASSERT_EQ(IdentifyDisc(index, id, dir.path(), true).DiscTitle, u"Whole") << length;
+        for (std::size_t i = 0; i < index.size(); ++i)
+            ASSERT_EQ(
+                IdentifyDisc(index, index.IndexDiscIds(i), dir.path(), true).DiscTitle, u"Whole")
+                << length;
     }
 }
 

@@ -11,8 +11,6 @@ using test::TempDirectory;
 using test::WriteBytes;
 using test::WriteCatalogue;
 
-using Texts = std::vector<std::u16string>;
-
 TEST(CatalogueIndex, HoldsTitleArtistAndIdentityOfEveryRecordInOrder)
 {
     TempDirectory dir;
@@ -21,10 +19,22 @@ TEST(CatalogueIndex, HoldsTitleArtistAndIdentityOfEveryRecordInOrder)
             Entry(std::u16string(40, u'T'), u"Ten\tYears\nAfter", { -1, 7, 9 }) });
     const CatalogueIndex index = LoadCatalogueIndex(dir.path());
     ASSERT_EQ(index.size(), 3u);
-    EXPECT_EQ(index.IndexTitles(), (Texts { u"  Blue", u"", std::u16string(40, u'T') }));
-    EXPECT_EQ(index.IndexArtists(), (Texts { u"Joni Mitchell", u"", u"Ten Years After" }));
-    EXPECT_EQ(index.IndexDiscIds(),
-        (std::vector<DiscIdentity> { { 1, 2, 3 }, { 0, 0, 0 }, { -1, 7, 9 } }));
+    const std::u16string forty(40, u'T');
+    const struct {
+        std::u16string_view title;
+        std::u16string_view artist;
+        DiscIdentity id;
+    } expected[] = {
+        { u"  Blue", u"Joni Mitchell", { 1, 2, 3 } },
+        { u"", u"", { 0, 0, 0 } },
+        { forty, u"Ten Years After", { -1, 7, 9 } },
+    };
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(index.IndexTitles(i), expected[i].title);
+        EXPECT_EQ(index.IndexArtists(i), expected[i].artist);
+        EXPECT_EQ(index.IndexDiscIds(i), expected[i].id);
+    }
 }
 
 TEST(CatalogueIndex, IsEmptyForNoCatalogueAndForLessThanOneRecord)
@@ -63,6 +73,17 @@ TEST(CatalogueIndex, FindsTheEarliestRecordWithAllThreeValuesEqual)
         SCOPED_TRACE(testing::PrintToString(c.id));
         EXPECT_EQ(index.find(c.id), c.position);
     }
+}
+
+TEST(CatalogueIndex, TheEarliestRecordStillWinsAfterTheTableGrows)
+{
+    CatalogueIndex index;
+    constexpr int kDistinct = 37;
+    for (int n = 0; n < 1000; ++n)
+        index.add(u"", u"", { n % kDistinct, 0, 1 });
+    for (int id = 0; id < kDistinct; ++id)
+        EXPECT_EQ(index.find({ id, 0, 1 }), static_cast<std::size_t>(id));
+    EXPECT_EQ(index.find({ kDistinct, 0, 1 }), std::nullopt);
 }
 
 } // namespace
