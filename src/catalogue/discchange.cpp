@@ -61,7 +61,7 @@ DiscChangeResult DiscChanged(const DiscChangeInput& input)
     result.identified
         = IdentifyDisc(input.index, input.CurrentDiscId, input.directory, input.ShowOnIdentify);
     result.ShowOnIdentify = input.ShowOnIdentify && !result.identified.shown;
-    bool clearProgramme = input.ClearProgrammeOnChange && !result.identified.shown;
+    const bool clearProgramme = input.ClearProgrammeOnChange && !result.identified.shown;
     result.Selected = result.identified.Selected;
 
     if (IsStandInTitle(result.identified.DiscTitle)) {
@@ -72,8 +72,8 @@ DiscChangeResult DiscChanged(const DiscChangeInput& input)
         result.tracks = BuildTrackTable(TrackLinesFromEntry(*result.identified.CurrentEntry));
     }
 
-    // A disc change empties the programme, except right after a recognised disc brought its
-    // own, so the next change will.
+    // A disc change empties the programme unless a recognised disc has just brought its own;
+    // either way the next change empties it.
     if (clearProgramme)
         result.Selected = TrackLines();
     result.ClearProgrammeOnChange = true;

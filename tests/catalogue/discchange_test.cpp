@@ -41,6 +41,17 @@ TEST(TrackLinesFromEntry, TakesTheStoredLinesThatAreNotBlankTrimmed)
         (Texts { u"1   (03:45) Intro", u"3   (01:00)", u"30  (02:00) Coda" }));
 }
 
+TEST(TrackLinesFromEntry, KeepsAFortyCharacterTitleWhole)
+{
+    const std::u16string title = u"Forty characters of title, last one is Z";
+    ASSERT_EQ(title.size(), 40u);
+    CatalogueEntry entry;
+    entry.TrackLines[0] = TitledTrackLine(MakeTrackLine(1, 225), title);
+    const TrackLines lines = TrackLinesFromEntry(DecodeEntry(EncodeEntry(entry)));
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], u"1   (03:45) " + title);
+}
+
 TEST(BuildTrackTable, AddsUpTheLengthsAsTheLinesShowThem)
 {
     const struct {
