@@ -82,7 +82,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoFile = title(bar, "DoFile", "&File");
     MenuBuilder file(m.DoFile);
     m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8", kDisabled);
-    m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9", kDisabled);
+    m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9");
     m.sep = file.separator("sep");
     m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3", kDisabled);
     m.DoExecute = file.item("DoExecute", "&Execute CD Controller", "Ctrl+V", kDisabled);
@@ -110,7 +110,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoPlay = player.item("DoPlay", "Play Spe&cific Tracks", nullptr, kDisabled);
     m.DoPlayRandom = player.item("DoPlayRandom", "Pla&y Random Tracks", nullptr, kDisabled);
     m.DoGoToIt = player.item("DoGoToIt", "&Go to a Track...", nullptr, kDisabled);
-    m.DoShowStats = player.item("DoShowStats", "S&how CD and Player Stats", nullptr, kDisabled);
+    m.DoShowStats = player.item("DoShowStats", "S&how CD and Player Stats");
     m.s123 = player.separator("s123");
     m.DoPutPlayerInStandbyMode = player.item(
         "DoPutPlayerInStandbyMode", "Put Player in &Standby Mode", nullptr, kDisabled);

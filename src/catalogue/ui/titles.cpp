@@ -1,0 +1,87 @@
+#include "catalogue/ui/titles.h"
+
+#include "catalogue/tracktitles.h"
+#include "catalogue/ui/editorsupport.h"
+#include "programming/tracklines.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vantrak {
+
+Titles::Titles(TitleEditState& state, QListWidget& AllTracks, QListWidget& SelectedTracks,
+    QCheckBox& AutoScroll, QWidget* editor)
+    : QDialog(editor)
+    , m_state(state)
+    , m_allTracks(AllTracks)
+    , m_selectedTracks(SelectedTracks)
+    , m_autoScroll(AutoScroll)
+{
+    nameControl(this, "Titles");
+    createControls();
+    Form_Load(editor);
+}
+
+void Titles::createControls()
+{
+    Label2 = nameControl(new QLabel("Track Name:", this), "Label2");
+    TrackName = nameControl(new QLineEdit(this), "TrackName");
+    TrackName->setMaxLength(kTrackTitleWidth);
+    TrackName->setAccessibleName("Track Name:");
+    Label2->setBuddy(TrackName);
+    OK = nameControl(new QPushButton("&OK", this), "OK");
+    OK->setDefault(true);
+    Cancel = nameControl(new QPushButton("&Cancel", this), "Cancel");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(OK);
+    buttons->addWidget(Cancel);
+    auto* column = new QVBoxLayout(this);
+    column->addWidget(Label2);
+    column->addWidget(TrackName);
+    column->addLayout(buttons);
+    TrackName->setMinimumWidth(fontMetrics().averageCharWidth() * (kTrackTitleWidth + 4));
+
+    connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
+    connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });
+}
+
+void Titles::Form_Load(QWidget* editor)
+{
+    adjustSize();
+    if (editor) {
+        const QRect outer = editor->frameGeometry();
+        move(outer.left() + outer.width() / 2 - width() / 2,
+            outer.top() + outer.height() / 2 - height() / 2);
+    }
+    setWindowTitle(toQString(TitlesCaption(m_state.EditTrackNumber)));
+    m_editIndex = m_allTracks.currentRow();
+    TrackName->setText(toQString(m_state.EditTitle));
+    TrackName->selectAll();
+}
+
+void Titles::OK_Click()
+{
+    TrackLines all = linesOf(m_allTracks);
+    TrackLines selected = linesOf(m_selectedTracks);
+    RetitleTrack(all, selected, m_editIndex, toU16(TrackName->text()));
+    setLines(m_allTracks, all);
+    setLines(m_selectedTracks, selected);
+    m_state.TitleCancelled = false;
+    accept();
+}
+
+void Titles::Cancel_Click()
+{
+    m_state.TitleCancelled = true;
+    m_autoScroll.setChecked(false);
+    reject();
+}
+
+} // namespace vantrak
