@@ -116,13 +116,21 @@ void STATS::Form_Load(const StatsTexts& texts, QWidget* mainWindow)
         value.label->setText(toQString(value.text));
     setWindowTitle(toQString(texts.caption));
 
-    adjustSize();
-    if (mainWindow) {
-        const QRect outer = mainWindow->frameGeometry();
-        move(outer.left() + outer.width() / 2 - width() / 2,
-            outer.top() + outer.height() - height() - twipsToPixels(kAboveBottomTwips));
-    }
+    m_mainWindow = mainWindow;
     m_pointer.setBusy(false);
+}
+
+void STATS::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_placed || !m_mainWindow)
+        return;
+    // Placed once it is shown, when the size of its frame is known.
+    m_placed = true;
+    const QRect outer = m_mainWindow->frameGeometry();
+    const QSize own = frameGeometry().size();
+    move(outer.left() + outer.width() / 2 - own.width() / 2,
+        outer.top() + outer.height() - own.height() - twipsToPixels(kAboveBottomTwips));
 }
 
 void STATS::OK_Click()

@@ -57,11 +57,16 @@ public:
 
     QPushButton* OK = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
     void Form_Load(const StatsTexts& texts, QWidget* mainWindow);
 
     BusyPointer& m_pointer;
+    QWidget* m_mainWindow = nullptr;
+    bool m_placed = false;
 };
 
 } // namespace vantrak

@@ -54,16 +54,24 @@ void Titles::createControls()
 
 void Titles::Form_Load(QWidget* editor)
 {
-    adjustSize();
-    if (editor) {
-        const QRect outer = editor->frameGeometry();
-        move(outer.left() + outer.width() / 2 - width() / 2,
-            outer.top() + outer.height() / 2 - height() / 2);
-    }
+    m_editor = editor;
     setWindowTitle(toQString(TitlesCaption(m_state.EditTrackNumber)));
     m_editIndex = m_allTracks.currentRow();
     TrackName->setText(toQString(m_state.EditTitle));
     TrackName->selectAll();
+}
+
+void Titles::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_placed || !m_editor)
+        return;
+    // Centred once it is shown, when the size of its frame is known.
+    m_placed = true;
+    const QRect outer = m_editor->frameGeometry();
+    const QSize own = frameGeometry().size();
+    move(outer.left() + outer.width() / 2 - own.width() / 2,
+        outer.top() + outer.height() / 2 - own.height() / 2);
 }
 
 void Titles::OK_Click()

@@ -39,6 +39,9 @@ public:
     QPushButton* OK = nullptr;
     QPushButton* Cancel = nullptr;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void createControls();
     void Form_Load(QWidget* editor);
@@ -48,6 +51,8 @@ private:
     QListWidget& m_selectedTracks;
     QCheckBox& m_autoScroll;
     int m_editIndex = -1;
+    QWidget* m_editor = nullptr;
+    bool m_placed = false;
 };
 
 } // namespace vantrak
