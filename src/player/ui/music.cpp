@@ -27,6 +27,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_discCatalogue(*this)
 {
     setObjectName("Music");
     setAccessibleDescription("Music");
@@ -96,6 +97,7 @@ void Music::wireHandlers()
         menus.DoPushStop, &QAction::triggered, this, [this] { m_transport.DoPushStop_Click(); });
     connect(
         menus.DoPushEject, &QAction::triggered, this, [this] { m_transport.DoPushEject_Click(); });
+    m_discCatalogue.connectControls();
 }
 
 void Music::SetTransportButtons(const TransportSet& set)

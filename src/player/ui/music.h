@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ui/disccatalogue.h"
 #include "platform/profile.h"
 #include "platform/ui/services.h"
 #include "player/playerstate.h"
@@ -62,6 +63,7 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    DiscCatalogue& discCatalogue() { return m_discCatalogue; }
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -203,6 +205,7 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    DiscCatalogue m_discCatalogue;
 
     bool m_loaded = false;
     bool m_ended = false;
