@@ -1,0 +1,203 @@
+#include "catalogue/ui/catalogue_window.h"
+
+#include "catalogue/cataloguefiles.h"
+#include "platform/cdwrapper.h"
+#include "platform/profile.h"
+#include "platform/ui/colors.h"
+#include "player/ui/soundbar.h"
+#include "programming/tracklines.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QListWidget>
+#include <QTimer>
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace vantrak::test {
+
+DiscIdentity IdentityOf(const Tracks& tracks)
+{
+    DiscIdentity id {};
+    for (std::size_t i = 0; i < id.size() && i < tracks.size(); ++i)
+        id[i] = PackMsf(tracks[i].minutes, tracks[i].seconds, tracks[i].frames);
+    return id;
+}
+
+CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artist,
+    const Tracks& tracks, const std::vector<std::u16string>& trackTitles,
+    const std::vector<int>& programme)
+{
+    CatalogueEntry entry;
+    entry.Title = title;
+    entry.Artist = artist;
+    std::vector<std::u16string> lines;
+    for (std::size_t i = 0; i < tracks.size(); ++i) {
+        const long seconds = tracks[i].minutes * 60L + tracks[i].seconds;
+        const std::u16string line = MakeTrackLine(static_cast<int>(i) + 1, seconds);
+        lines.push_back(i < trackTitles.size() ? TitledTrackLine(line, trackTitles[i]) : line);
+    }
+    SetTrackLines(entry, lines);
+    std::vector<std::u16string> programmeLines;
+    for (const int track : programme)
+        programmeLines.push_back(MakeTrackLine(track, 0));
+    SetProgramme(entry, programmeLines);
+    entry.DiscId = IdentityOf(tracks);
+    return entry;
+}
+
+CatalogueWindow::CatalogueWindow()
+{
+    QFile::remove(SettingsFilePath());
+}
+
+CatalogueWindow::~CatalogueWindow()
+{
+    music.reset();
+    QFile::remove(SettingsFilePath());
+}
+
+std::filesystem::path CatalogueWindow::directory() const
+{
+    return temporary.path().toStdString();
+}
+
+std::filesystem::path CatalogueWindow::cataloguePath() const
+{
+    return directory() / kCatalogueFileName;
+}
+
+void CatalogueWindow::writeCatalogue(const std::vector<CatalogueEntry>& entries) const
+{
+    Bytes bytes;
+    for (const CatalogueEntry& entry : entries) {
+        const CatalogueRecord record = EncodeEntry(entry);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    writeFile(std::string(kCatalogueFileName), bytes);
+}
+
+void CatalogueWindow::writeFile(const std::string& name, const Bytes& bytes) const
+{
+    std::ofstream out(directory() / name, std::ios::binary | std::ios::trunc);
+    out.write(
+        reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << name;
+}
+
+Bytes CatalogueWindow::readFile(const std::string& name) const
+{
+    std::ifstream in(directory() / name, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::vector<std::string> CatalogueWindow::fileNames() const
+{
+    std::vector<std::string> names;
+    for (const auto& file : std::filesystem::directory_iterator(directory()))
+        names.push_back(file.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void CatalogueWindow::setSetting(const char* section, const char* key, const char* value) const
+{
+    ASSERT_TRUE(ProfileFile(SettingsFilePath()).write(section, key, value));
+}
+
+void CatalogueWindow::start(const std::optional<Tracks>& disc)
+{
+    auto drive = disc ? std::make_unique<SimulatedDrive>(scripted.clock, simulatedDisc(*disc))
+                      : std::make_unique<SimulatedDrive>(scripted.clock);
+    device = std::make_unique<CdDevice>(std::move(drive));
+    music = std::make_unique<Music>(scripted.services(), *device);
+    music->discCatalogue().setDirectory(directory());
+    music->show();
+    m_nextTick = scripted.clock.nowMs() + music->Timer1->interval();
+    m_nextUpdate = scripted.clock.nowMs() + music->Sound->updateInterval();
+}
+
+void CatalogueWindow::run(std::int64_t ms)
+{
+    const std::int64_t end = scripted.clock.nowMs() + ms;
+    for (;;) {
+        const std::int64_t next = std::min(m_nextTick, m_nextUpdate);
+        if (next > end)
+            break;
+        scripted.clock.set(next);
+        if (next == m_nextUpdate) {
+            music->mainLoop().Sound_StatusUpdate();
+            m_nextUpdate += music->Sound->updateInterval();
+        }
+        if (next == m_nextTick) {
+            if (music->Timer1->isActive())
+                music->mainLoop().Timer1_Timer();
+            m_nextTick += music->Timer1->interval();
+        }
+    }
+    scripted.clock.set(end);
+}
+
+SimulatedDrive& CatalogueWindow::drive()
+{
+    return static_cast<SimulatedDrive&>(device->drive());
+}
+
+void CatalogueWindow::insert(const Tracks& disc)
+{
+    drive().insert(simulatedDisc(disc));
+    run(kSimulatedLoadMs + 3000);
+}
+
+QStringList CatalogueWindow::lines(const QListWidget* list) const
+{
+    QStringList texts;
+    for (int row = 0; row < list->count(); ++row)
+        texts << list->item(row)->text();
+    return texts;
+}
+
+QString CatalogueWindow::title() const
+{
+    return music->TitleName->text();
+}
+
+QString CatalogueWindow::artist() const
+{
+    return music->ArtistName->text();
+}
+
+std::uint32_t CatalogueWindow::titleColor() const
+{
+    return bgrFromColor(music->TitleName->palette().color(QPalette::WindowText));
+}
+
+QStringList CatalogueWindow::boxTexts() const
+{
+    QStringList texts;
+    for (const auto& box : scripted.boxes.shown())
+        texts << box.text;
+    return texts;
+}
+
+const Tracks& DiscA()
+{
+    static const Tracks disc { { 3, 45, 10 }, { 4, 5, 20 }, { 2, 30, 0 }, { 5, 0, 74 },
+        { 1, 10, 5 } };
+    return disc;
+}
+
+const Tracks& DiscB()
+{
+    static const Tracks disc { { 6, 1, 0 }, { 2, 2, 2 }, { 3, 3, 3 } };
+    return disc;
+}
+
+const Tracks& DiscUnknown()
+{
+    static const Tracks disc { { 1, 11, 11 }, { 2, 22, 22 }, { 3, 33, 33 }, { 4, 44, 44 } };
+    return disc;
+}
+
+} // namespace vantrak::test
