@@ -5,6 +5,7 @@
 #include "platform/profile.h"
 #include "platform/ui/colors.h"
 #include "player/ui/soundbar.h"
+#include "player/ui/startup.h"
 #include "programming/tracklines.h"
 
 #include <QFile>
@@ -47,6 +48,63 @@ CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artis
     return entry;
 }
 
+RecordBytes::RecordBytes(std::size_t size, std::uint8_t fill)
+    : m_bytes(size, fill)
+{
+}
+
+RecordBytes& RecordBytes::text(std::size_t offset, std::size_t width, std::string_view bytes)
+{
+    for (std::size_t i = 0; i < width; ++i)
+        m_bytes.at(offset + i) = i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : ' ';
+    return *this;
+}
+
+RecordBytes& RecordBytes::int16(std::size_t offset, std::int16_t value)
+{
+    const auto v = static_cast<std::uint16_t>(value);
+    m_bytes.at(offset) = static_cast<std::uint8_t>(v & 0xFF);
+    m_bytes.at(offset + 1) = static_cast<std::uint8_t>(v >> 8);
+    return *this;
+}
+
+RecordBytes& RecordBytes::int32(std::size_t offset, std::int32_t value)
+{
+    const auto v = static_cast<std::uint32_t>(value);
+    for (std::size_t i = 0; i < 4; ++i)
+        m_bytes.at(offset + i) = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
+    return *this;
+}
+
+RecordBytes& RecordBytes::identity(std::size_t offset, const DiscIdentity& id)
+{
+    for (std::size_t j = 0; j < id.size(); ++j)
+        int32(offset + 4 * j, id[j]);
+    return *this;
+}
+
+Bytes Version1Record(std::string_view title, std::string_view artist, const DiscIdentity& id)
+{
+    return RecordBytes(302, '#').text(0, 40, title).text(40, 40, artist).identity(290, id).bytes();
+}
+
+Bytes Joined(const std::vector<Bytes>& parts)
+{
+    Bytes all;
+    for (const Bytes& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+bool Printable(const QString& text)
+{
+    for (const QChar c : text) {
+        if (c.category() == QChar::Other_Control || c.isSurrogate())
+            return false;
+    }
+    return true;
+}
+
 CatalogueWindow::CatalogueWindow()
 {
     QFile::remove(SettingsFilePath());
@@ -55,6 +113,7 @@ CatalogueWindow::CatalogueWindow()
 CatalogueWindow::~CatalogueWindow()
 {
     music.reset();
+    m_instance.reset();
     QFile::remove(SettingsFilePath());
 }
 
@@ -106,14 +165,36 @@ void CatalogueWindow::setSetting(const char* section, const char* key, const cha
     ASSERT_TRUE(ProfileFile(SettingsFilePath()).write(section, key, value));
 }
 
-void CatalogueWindow::start(const std::optional<Tracks>& disc)
+std::unique_ptr<CdDevice> CatalogueWindow::makeDevice(const std::optional<Tracks>& disc)
 {
     auto drive = disc ? std::make_unique<SimulatedDrive>(scripted.clock, simulatedDisc(*disc))
                       : std::make_unique<SimulatedDrive>(scripted.clock);
-    device = std::make_unique<CdDevice>(std::move(drive));
+    return std::make_unique<CdDevice>(std::move(drive));
+}
+
+void CatalogueWindow::start(const std::optional<Tracks>& disc)
+{
+    music.reset();
+    device = makeDevice(disc);
     music = std::make_unique<Music>(scripted.services(), *device);
     music->discCatalogue().setDirectory(directory());
     music->show();
+    startClocks();
+}
+
+void CatalogueWindow::startProgram(const std::optional<Tracks>& disc)
+{
+    music.reset();
+    m_instance.reset();
+    device = makeDevice(disc);
+    m_instance = std::make_unique<SingleInstance>(m_lockDirectory.filePath("vantrak.lock"));
+    music = StartVantrak(scripted.services(), *device, *m_instance, directory());
+    ASSERT_TRUE(music);
+    startClocks();
+}
+
+void CatalogueWindow::startClocks()
+{
     m_nextTick = scripted.clock.nowMs() + music->Timer1->interval();
     m_nextUpdate = scripted.clock.nowMs() + music->Sound->updateInterval();
 }
@@ -201,3 +282,18 @@ const Tracks& DiscUnknown()
 }
 
 } // namespace vantrak::test
+
+void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+void PrintTo(const QStringList& texts, std::ostream* out)
+{
+    *out << '{';
+    for (const QString& text : texts) {
+        PrintTo(text, out);
+        *out << (&text == &texts.back() ? "" : ", ");
+    }
+    *out << '}';
+}

@@ -3,6 +3,7 @@
 #include "catalogue/catalogueentry.h"
 #include "platform/cddevice.h"
 #include "platform/simulateddrive.h"
+#include "platform/singleinstance.h"
 #include "player/ui/music.h"
 #include "support/scripted.h"
 
@@ -13,7 +14,9 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrak::test {
@@ -29,6 +32,29 @@ DiscIdentity IdentityOf(const Tracks& tracks);
 CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artist,
     const Tracks& tracks, const std::vector<std::u16string>& trackTitles = {},
     const std::vector<int>& programme = {});
+
+// Record bytes put together field by field: text single-byte and padded with spaces,
+// integers little-endian.
+class RecordBytes final {
+public:
+    explicit RecordBytes(std::size_t size, std::uint8_t fill = ' ');
+    RecordBytes& text(std::size_t offset, std::size_t width, std::string_view bytes);
+    RecordBytes& int16(std::size_t offset, std::int16_t value);
+    RecordBytes& int32(std::size_t offset, std::int32_t value);
+    RecordBytes& identity(std::size_t offset, const DiscIdentity& id);
+    const Bytes& bytes() const { return m_bytes; }
+
+private:
+    Bytes m_bytes;
+};
+
+// A version-1 record (302 bytes): title, artist, a programme area of filler, the identity.
+Bytes Version1Record(std::string_view title, std::string_view artist, const DiscIdentity& id);
+Bytes Joined(const std::vector<Bytes>& parts);
+
+// True when a readout or list line holds nothing a display could choke on: no control
+// characters, no lone surrogates.
+bool Printable(const QString& text);
 
 // The main window on a simulated drive, its catalogue in a directory of its own, the
 // scripted services and a manual clock. run() moves the clock on and raises Timer1 and the
@@ -49,6 +75,8 @@ protected:
 
     // The window loads with this disc halted in the drive, or with the tray open.
     void start(const std::optional<Tracks>& disc);
+    // The same through the program's start routine, with its catalogue check.
+    void startProgram(const std::optional<Tracks>& disc);
     void run(std::int64_t ms);
     SimulatedDrive& drive();
     // Closes the tray with the disc and lets the drive read it and the window see it.
@@ -68,6 +96,11 @@ protected:
     std::unique_ptr<Music> music;
 
 private:
+    std::unique_ptr<CdDevice> makeDevice(const std::optional<Tracks>& disc);
+    void startClocks();
+
+    QTemporaryDir m_lockDirectory;
+    std::unique_ptr<SingleInstance> m_instance;
     std::int64_t m_nextTick = 0;
     std::int64_t m_nextUpdate = 0;
 };
@@ -78,3 +111,7 @@ const Tracks& DiscB();
 const Tracks& DiscUnknown();
 
 } // namespace vantrak::test
+
+// Texts in test output.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QStringList& texts, std::ostream* out);
