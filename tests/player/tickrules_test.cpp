@@ -3,6 +3,7 @@
 #include "player/timingpresets.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace vantrak {
 namespace {
@@ -75,6 +76,16 @@ TEST(SensitivityCaption, NamesThePreset)
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(SensitivityCaption(c.timer, c.update), QString::fromLatin1(c.caption));
     }
+}
+
+TEST(UsableIntervals, NeverShorterThanTheShortestSetting)
+{
+    EXPECT_EQ(UsableTimerInterval(0), 10);
+    EXPECT_EQ(UsableTimerInterval(-750), 10);
+    EXPECT_EQ(UsableTimerInterval(250), 250);
+    EXPECT_EQ(UsableUpdateInterval(0), 100);
+    EXPECT_EQ(UsableUpdateInterval(1950), 1950);
+    EXPECT_EQ(UsableUpdateInterval(5'000'000'000L), std::numeric_limits<int>::max());
 }
 
 } // namespace

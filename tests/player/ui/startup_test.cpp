@@ -109,6 +109,16 @@ TEST_F(MusicTest, TheLoadTakesItsOptionsFromTheSettingsFile)
     EXPECT_EQ(music->height(), static_cast<int>(std::lround(collapsed * 1.77)));
 }
 
+TEST_F(MusicTest, IntervalsTooShortToRunRunAtTheShortestSetting)
+{
+    writeSetting("Timing", "Sensitivity", "fast");
+    writeSetting("Timing", "Sensitivity 2", "0");
+    startWithDisc();
+    EXPECT_EQ(music->Timer1->interval(), 10);
+    EXPECT_EQ(music->Sound->updateInterval(), 100);
+    EXPECT_EQ(music->menus.DoSensitivity->text(), "&Player Sensitivity (Now User Defined)...");
+}
+
 TEST(StartVantrak, RefusesASecondCopy)
 {
     QTemporaryDir dir;
