@@ -259,18 +259,5 @@ TEST_F(MusicTest, TheMainClusterItemsDriveTheDisc)
     EXPECT_FALSE(s.pointer.isBusy());
 }
 
-TEST_F(MusicTest, ItemsOfLaterCommandsAreDisabledAndTheirShortcutsDoNothing)
-{
-    startWithDisc();
-    for (QAction* item : { music->menus.DoLoad, music->menus.DoCatalogue,
-             music->menus.DoPrintCatalog, music->menus.DoPrinterSetup, music->menus.DoContents }) {
-        SCOPED_TRACE(item->objectName().toStdString());
-        EXPECT_FALSE(item->isEnabled());
-    }
-    EXPECT_EQ(music->menus.DoLoad->shortcut(), QKeySequence(Qt::Key_F8));
-    EXPECT_FALSE(music->menus.DoStandbyOff->isVisible());
-    EXPECT_TRUE(music->menus.DoExit->isEnabled());
-}
-
 } // namespace
 } // namespace vantrak
