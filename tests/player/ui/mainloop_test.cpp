@@ -153,5 +153,15 @@ TEST_F(MusicTest, TheTickSelectsTmsfWhenItFindsAnotherFormat)
     EXPECT_EQ(device->TimeFormat(), kTimeFormatTmsf);
 }
 
+TEST_F(MusicTest, ACompletionNotificationRecordsTheMode)
+{
+    startWithDisc();
+    press(SoundBar::Button::Play);
+    ASSERT_EQ(music->player().LastMode, kModePlaying);
+    device->setNotify(true);
+    device->Command("Stop");
+    EXPECT_EQ(music->player().LastMode, kModeStopped);
+}
+
 } // namespace
 } // namespace vantrak
