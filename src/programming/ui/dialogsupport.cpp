@@ -22,10 +22,14 @@ void centreOnWindow(QWidget& dialog, const QWidget* window)
 
 QString toQString(std::u16string_view text)
 {
-    return QString(reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
+    return QString(
+        reinterpret_cast<const QChar*>(text.data()), static_cast<qsizetype>(text.size()));
 }
 
-std::u16string toU16(const QString& text) { return text.toStdU16String(); }
+std::u16string toU16(const QString& text)
+{
+    return text.toStdU16String();
+}
 
 int showMessage(MessageBoxes& boxes, const Message& message)
 {

@@ -4,7 +4,6 @@
 
 #include <QObject>
 #include <QString>
-
 #include <string>
 #include <string_view>
 
@@ -17,8 +16,7 @@ class MessageBoxes;
 
 // Gives a control its name: the objectName, and the accessible description through which a
 // screen reader or a test driver finds it.
-template <typename Widget>
-Widget* nameControl(Widget* widget, const char* name)
+template <typename Widget> Widget* nameControl(Widget* widget, const char* name)
 {
     widget->setObjectName(QString::fromLatin1(name));
     widget->setAccessibleDescription(QString::fromLatin1(name));

@@ -91,7 +91,10 @@ void RandDialog::Dups_Click()
     MaxCnt->selectAll();
 }
 
-void RandDialog::Unique_Click() { MaxCnt->hide(); }
+void RandDialog::Unique_Click()
+{
+    MaxCnt->hide();
+}
 
 void RandDialog::Desc_Click()
 {
@@ -141,7 +144,10 @@ void RandDialog::Help_Click()
     keyPressEvent(&press);
 }
 
-void RandDialog::reject() { Cancel_Click(); }
+void RandDialog::reject()
+{
+    Cancel_Click();
+}
 
 void RandDialog::keyPressEvent(QKeyEvent* event)
 {

@@ -4,7 +4,6 @@
 #include "programming/randomorders.h"
 
 #include <QDialog>
-
 #include <cstddef>
 
 class QLabel;

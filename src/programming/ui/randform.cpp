@@ -13,7 +13,10 @@ RandForm::RandForm(
 {
 }
 
-RandForm::~RandForm() { Unload(); }
+RandForm::~RandForm()
+{
+    Unload();
+}
 
 void RandForm::Show(const RandLoad& load, std::size_t selectedCount, int discTracks)
 {

@@ -4,7 +4,6 @@
 #include "programming/ui/randdialog.h"
 
 #include <QPointer>
-
 #include <cstddef>
 #include <functional>
 

@@ -11,8 +11,8 @@
 
 namespace vantrak {
 
-TapesDialog::TapesDialog(std::u16string_view fitCaption, SelectionOption option,
-    long totalSeconds, BusyPointer& pointer, QWidget* mainWindow)
+TapesDialog::TapesDialog(std::u16string_view fitCaption, SelectionOption option, long totalSeconds,
+    BusyPointer& pointer, QWidget* mainWindow)
     : QDialog(mainWindow)
     , m_pointer(pointer)
 {
@@ -49,8 +49,8 @@ void TapesDialog::createControls()
     connect(this, &QDialog::rejected, this, [this] { m_chosen.reset(); });
 }
 
-void TapesDialog::Form_Load(std::u16string_view fitCaption, SelectionOption option,
-    long totalSeconds, QWidget* mainWindow)
+void TapesDialog::Form_Load(
+    std::u16string_view fitCaption, SelectionOption option, long totalSeconds, QWidget* mainWindow)
 {
     if (const auto current = TapeLengthOf(fitCaption))
         optionFor(*current)->setChecked(true);
@@ -76,7 +76,8 @@ QRadioButton* TapesDialog::optionFor(TapeLength length) const
 void TapesDialog::OK_Click()
 {
     m_chosen.reset();
-    for (const TapeLength length : { TapeLength::Thirty, TapeLength::FortyFive, TapeLength::Sixty }) {
+    for (const TapeLength length :
+        { TapeLength::Thirty, TapeLength::FortyFive, TapeLength::Sixty }) {
         if (optionFor(length)->isChecked())
             m_chosen = length;
     }

@@ -4,7 +4,6 @@
 #include "programming/selectionmodes.h"
 
 #include <QDialog>
-
 #include <optional>
 #include <string_view>
 

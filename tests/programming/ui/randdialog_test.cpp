@@ -12,7 +12,6 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -127,8 +126,8 @@ TEST_F(RandDialogTest, MoreThanNinetyNineIsCutBackAtOnce)
         QString typed;
         bool refused;
     };
-    const Case cases[] = { { "150", true }, { "100", true }, { "99.5", true }, { "99", false },
-        { "x", false } };
+    const Case cases[]
+        = { { "150", true }, { "100", true }, { "99.5", true }, { "99", false }, { "x", false } };
     const auto dialog = make(5, 12);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -142,7 +141,8 @@ TEST_F(RandDialogTest, MoreThanNinetyNineIsCutBackAtOnce)
             continue;
         }
         ASSERT_EQ(s.boxes.shown().size(), 1u);
-        EXPECT_EQ(s.boxes.shown()[0].text, "You can't have more than 99 Random Tracks! (Get Real!)");
+        EXPECT_EQ(
+            s.boxes.shown()[0].text, "You can't have more than 99 Random Tracks! (Get Real!)");
         EXPECT_EQ(s.boxes.shown()[0].title, "Vantrak 2.0 says...NO CAN DO!");
         EXPECT_EQ(s.boxes.shown()[0].style, kMbIconCritical);
         EXPECT_EQ(dialog->MaxCnt->text(), "99");
@@ -179,10 +179,10 @@ TEST_F(RandDialogTest, OkAsksWhereNeededAndHidesWithTheOutcome)
         { "dups_rounded", true, "7.5", fromDisc, {}, 0, kCriteriaDuplicates, 8, true },
         { "dups_not_a_number", true, "many", fromDisc, {}, 0, kCriteriaDuplicates, 0, true },
         { "dups_30_asks_nothing", true, "30", fromDisc, {}, 0, kCriteriaDuplicates, 30, true },
-        { "dups_40_reset", true, "40", fromDisc, resetQuestion("40"), kIdYes,
-            kCriteriaDuplicates, 30, true },
-        { "dups_40_keep", true, "40", fromDisc, resetQuestion("40"), kIdNo, kCriteriaDuplicates,
-            40, true },
+        { "dups_40_reset", true, "40", fromDisc, resetQuestion("40"), kIdYes, kCriteriaDuplicates,
+            30, true },
+        { "dups_40_keep", true, "40", fromDisc, resetQuestion("40"), kIdNo, kCriteriaDuplicates, 40,
+            true },
         { "dups_40_cancel_stays_open", true, "40", fromDisc, resetQuestion("40"), kIdCancel,
             kCriteriaDuplicates, std::nullopt, false },
         // Duplicates allowed: a long Selected list is no reason to warn.

@@ -8,19 +8,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-
 #include <gtest/gtest.h>
 
 namespace vantrak {
 namespace {
 
-std::u16string caption(TapeLength length) { return FitCaption(length); }
+std::u16string caption(TapeLength length)
+{
+    return FitCaption(length);
+}
 
 class TapesDialogTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TapesDialog> make(
-        std::u16string_view fitCaption, SelectionOption option = SelectionOption::Specific,
-        long total = 0)
+    std::unique_ptr<TapesDialog> make(std::u16string_view fitCaption,
+        SelectionOption option = SelectionOption::Specific, long total = 0)
     {
         auto dialog = std::make_unique<TapesDialog>(fitCaption, option, total, pointer);
         dialog->show();
@@ -151,7 +152,8 @@ TEST_F(TapesDialogTest, OpensInTheMiddleOfTheMainWindow)
 {
     QWidget main;
     main.setGeometry(300, 100, 640, 900);
-    const TapesDialog dialog(caption(TapeLength::Sixty), SelectionOption::Specific, 0, pointer, &main);
+    const TapesDialog dialog(
+        caption(TapeLength::Sixty), SelectionOption::Specific, 0, pointer, &main);
     const QRect outer = main.frameGeometry();
     const QRect box = dialog.frameGeometry();
     EXPECT_EQ(box.top(), outer.top() + outer.height() / 2 - box.height() / 2);
