@@ -39,7 +39,7 @@ enum class SequencerStep {
 enum class ProgrammeList { Selected, RandomTracks };
 
 // Enables of Prev, Next, Play, Pause, Stop, Eject, as SetTransportButtons takes them.
-struct TransportButtons {
+struct TransportEnables {
     bool prev = false;
     bool next = false;
     bool play = false;
@@ -47,7 +47,7 @@ struct TransportButtons {
     bool stop = false;
     bool eject = false;
 
-    bool operator==(const TransportButtons&) const = default;
+    bool operator==(const TransportEnables&) const = default;
 };
 
 // Carried out in this order: hide the selection area; show the message; set the flags and
@@ -74,7 +74,7 @@ struct SequencerPlan {
     std::optional<std::int32_t> from;
     std::optional<std::int32_t> to;
     std::optional<int> selectTrack;
-    std::optional<TransportButtons> buttons;
+    std::optional<TransportEnables> buttons;
     std::optional<std::u16string> songTitle;
     bool play = false; // command "Play", then TrackLengthSeconds from the device
     std::optional<std::u16string> currentTrack; // caption of the current-track readout
