@@ -46,6 +46,8 @@ void RandDialog::createControls()
     auto* count = new QHBoxLayout;
     count->addWidget(Desc, 1);
     count->addWidget(MaxCnt);
+    MaxCnt->setMaximumWidth(MaxCnt->fontMetrics().horizontalAdvance(QStringLiteral("00000")) * 2);
+    Desc->setMinimumWidth(Desc->fontMetrics().horizontalAdvance(toQString(kDescCaption)) * 2 / 3);
     auto* column = new QVBoxLayout(this);
     column->addWidget(Dups);
     column->addWidget(Unique);
@@ -68,9 +70,9 @@ void RandDialog::createControls()
 
 void RandDialog::Form_Load(const RandLoad& load, QWidget* mainWindow)
 {
+    Desc->setText(toQString(kDescCaption));
     adjustSize();
     centreOnWindow(*this, mainWindow);
-    Desc->setText(toQString(kDescCaption));
     const CriteriaDefaults defaults
         = LoadCriteriaDefaults(load.randomTracksCount, load.trackListCount);
     if (defaults.dups) {
