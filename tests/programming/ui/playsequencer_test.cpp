@@ -330,7 +330,11 @@ TEST_F(PlaySequencerTest, SwitchingToSpecificDuringARandomProgrammeContinuesInSe
 
 TEST_F(PlaySequencerTest, AutoCloseHidesTheSelectionAreaOnEveryStartOfPlay)
 {
-    music->options().AutoCloseOnPlay = true;
+    ASSERT_TRUE(music->menus.DoAutoClose->isEnabled());
+    ASSERT_FALSE(music->menus.DoAutoClose->isChecked());
+    music->menus.DoAutoClose->trigger();
+    EXPECT_TRUE(music->menus.DoAutoClose->isChecked());
+    EXPECT_TRUE(music->options().AutoCloseOnPlay);
     setSelected({ 2, 3 });
     const auto reopen = [&] {
         music->OpenSelectionWindow();
@@ -353,7 +357,8 @@ TEST_F(PlaySequencerTest, AutoCloseHidesTheSelectionAreaOnEveryStartOfPlay)
     music->PlaySelected->click();
     EXPECT_FALSE(music->options().SelectionExpanded);
 
-    music->options().AutoCloseOnPlay = false;
+    music->menus.DoAutoClose->trigger();
+    EXPECT_FALSE(music->options().AutoCloseOnPlay);
     reopen();
     setSelected({ 2 });
     music->PlaySelected->click();
