@@ -113,6 +113,9 @@ void PlaySequencer::carryOut(const SequencerPlan& plan)
 
 void PlaySequencer::HandOver(long trackLengthSeconds, std::int32_t position)
 {
+    // Most ticks are far from an entry's end: spare them copying the lists.
+    if (trackLengthSeconds - SecondsIntoTrack(position) > kHandOverSeconds)
+        return;
     const auto& programme = m_music.programme();
     const TrackLines selected = linesOf(m_music.Selected);
     const TrackLines randomTracks = linesOf(m_music.RandomTracks);
