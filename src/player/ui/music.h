@@ -11,6 +11,7 @@
 #include "player/ui/readouts.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
+#include "programming/ui/trackprogramming.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -62,6 +63,7 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    TrackProgramming& trackProgramming() { return m_trackProgramming; }
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -202,6 +204,7 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    TrackProgramming m_trackProgramming;
 
     bool m_loaded = false;
     bool m_ended = false;
