@@ -71,7 +71,8 @@ public:
 
     // The transport bar's own Prev and Next actions (what follows an unvetoed button press).
     // While playing they leave the disc playing from the start of the track before or after
-    // the current one (track 1 stays at track 1, the last track at the last track).
+    // the current one (track 1 stays at track 1, the last track at the last track). While
+    // halted they move to the start of that track and stay halted.
     void PrevAction();
     void NextAction();
 
@@ -82,6 +83,14 @@ public:
     std::function<void(std::string_view command)> onCommand;
 
 private:
+    // The disc while the device is open and the drive has one ready; null otherwise.
+    const DiscContents* disc();
+    bool carryOut(
+        std::string_view command, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
+    void stepTrack(int step, std::string_view name);
+    std::int32_t positionValue(const DiscContents& disc, int frame) const;
+    int targetFrame(const DiscContents& disc, std::int32_t value) const;
+
     std::unique_ptr<Drive> m_drive;
     bool m_open = false;
     int m_track = 0;

@@ -17,11 +17,13 @@ public:
 class RandomGenerator final : public RandomSource {
 public:
     void seed(std::uint32_t seed);
+    // Only the first call seeds; later ones leave the sequence alone.
     void seedFromClock(const Clock& clock);
     double next() override;
 
 private:
     std::mt19937 m_engine { 1 };
+    bool m_seededFromClock = false;
 };
 
 } // namespace vantrak

@@ -9,12 +9,18 @@
 #include <cstdint>
 #include <vector>
 
+class QPainter;
+
 namespace vantrak {
 
 // A picture box that keeps what is drawn on it (a persistent backing image), addressed in
 // twips. Used for the main display Picture6, the position locator and the About panel.
 // Every drawing call is also kept in a list since the last clear(), so tests can check what
-// was drawn where without reading pixels.
+// was drawn where without reading pixels. The image holds device pixels (twice as many at a
+// 200 % scale) and lines are drawn on whole device pixels, so they stay sharp; it grows with
+// the control and never shrinks, and it is redrawn from the list when it grows or the scale
+// changes, so nothing drawn is lost. Corners are inclusive: a box from (x1, y1) to (x2, y2)
+// covers the pixels of both corners.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
@@ -22,12 +28,14 @@ public:
         enum class Kind { Clear, Line, Box, Fill, Text };
         Kind kind;
         double x1, y1, x2, y2; // twips; Text uses x1, y1
-        std::uint32_t color;   // &HBBGGRR
+        std::uint32_t color;   // &HBBGGRR; Clear: the back colour
         QString text;
+        QFont font; // Text only
     };
 
     explicit DrawingSurface(QWidget* parent = nullptr);
 
+    // A new back colour clears the surface, as it did on the desktop this came from.
     void setBackColor(std::uint32_t bgr);
     std::uint32_t backColor() const { return m_backColor; }
     void setForeColor(std::uint32_t bgr) { m_foreColor = bgr; }
@@ -39,6 +47,7 @@ public:
     double widthTwips() const;
     double heightTwips() const;
 
+    // Fills with the back colour; the op list then holds just this Clear.
     void clear();
     void line(double x1, double y1, double x2, double y2, std::uint32_t bgr);
     void line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_foreColor); }
@@ -49,6 +58,7 @@ public:
     void print(double x, double y, const QString& text, std::uint32_t bgr);
 
     const std::vector<Op>& ops() const { return m_ops; }
+    // The backing image, at the control's device pixel ratio.
     const QImage& image() const { return m_image; }
 
 signals:
@@ -63,7 +73,13 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    void ensureImage();
+    // Makes the image cover the control at its pixel ratio, redrawing it from the op list when
+    // it had to change; true when it did.
+    bool ensureImage();
+    void add(Op op);
+    void render(QPainter& painter, const Op& op) const;
+    // Twips to logical pixels, on the device pixel grid.
+    double snapped(double twips) const;
 
     QImage m_image;
     std::uint32_t m_backColor = 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 
 namespace vantrak {
@@ -20,11 +21,15 @@ public:
 // the loop waits), then the idle action if any. Counts calls.
 class ScriptedEventPump final : public EventPump {
 public:
+    // One queued action runs per call, in the order queued.
+    void queue(std::function<void()> action);
     void letPendingEventsRun() override;
-    std::function<void(int call)> onPump; // call counts from 1
+    std::function<void(int call)> onPump; // the idle action; call counts from 1
     int calls() const { return m_calls; }
+    bool allQueuedRun() const { return m_queued.empty(); }
 
 private:
+    std::deque<std::function<void()>> m_queued;
     int m_calls = 0;
 };
 

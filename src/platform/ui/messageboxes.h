@@ -27,6 +27,9 @@ constexpr int kIdCancel = 2;
 constexpr int kIdYes = 6;
 constexpr int kIdNo = 7;
 
+// The title a box shows: the program's name when none is given.
+QString messageBoxTitle(const QString& title);
+
 class MessageBoxes {
 public:
     virtual ~MessageBoxes() = default;
@@ -35,7 +38,8 @@ public:
     virtual int show(const QString& text, int style = kMbOk, const QString& title = {}) = 0;
 };
 
-// Real boxes with the desktop's standard icons and buttons.
+// Real boxes with the desktop's standard icons and buttons. Escape (or the window's close
+// button) answers Cancel where the box has one, No on a Yes/No box and OK on an OK box.
 class QtMessageBoxes final : public MessageBoxes {
 public:
     explicit QtMessageBoxes(QWidget* parent = nullptr)
@@ -49,9 +53,9 @@ private:
     QWidget* m_parent;
 };
 
-// Test double: answers from a queue and records every box. A box with no answer queued is
-// unexpected: it is reported through onUnexpected (tests make that a failure) and answered
-// with Cancel.
+// Test double: answers from a queue and records every box, with the title the box would
+// show. A box with no answer queued is unexpected: it is reported through onUnexpected (tests
+// make that a failure) and answered with Cancel.
 class ScriptedMessageBoxes final : public MessageBoxes {
 public:
     struct Shown {

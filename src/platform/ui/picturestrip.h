@@ -28,7 +28,9 @@ private:
     std::vector<QIcon> m_cells;
 };
 
-// A control that shows one cell of a strip and reports clicks, presses and releases.
+// A control that shows one cell of a strip, stretched over the control, and reports clicks,
+// presses and releases of the left button. A double click reports pressed, released, clicked,
+// doubleClicked, released: the second press is the double click and makes no click.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
@@ -54,6 +56,7 @@ protected:
 private:
     PictureStrip m_strip;
     int m_index = -1;
+    bool m_clickPending = false; // a press began here and no double click took it
 };
 
 } // namespace vantrak

@@ -1,0 +1,211 @@
+#include "platform/ui/drawingsurface.h"
+
+#include "platform/ui/colors.h"
+#include "platform/ui/twips.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+
+namespace vantrak {
+
+namespace {
+
+constexpr double kInchesPerMetre = 1 / 0.0254;
+
+QPointF twipsAt(QPointF pixels)
+{
+    const double scale = kTwipsPerInch / logicalDpi();
+    return { pixels.x() * scale, pixels.y() * scale };
+}
+
+} // namespace
+
+DrawingSurface::DrawingSurface(QWidget* parent)
+    : QWidget(parent)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingSurface::setBackColor(std::uint32_t bgr)
+{
+    if (bgr == m_backColor)
+        return;
+    m_backColor = bgr;
+    clear();
+}
+
+double DrawingSurface::widthTwips() const
+{
+    return width() * kTwipsPerInch / logicalDpi();
+}
+
+double DrawingSurface::heightTwips() const
+{
+    return height() * kTwipsPerInch / logicalDpi();
+}
+
+void DrawingSurface::clear()
+{
+    m_ops.clear();
+    add({ Op::Kind::Clear, 0, 0, 0, 0, m_backColor, {}, {} });
+}
+
+void DrawingSurface::line(double x1, double y1, double x2, double y2, std::uint32_t bgr)
+{
+    add({ Op::Kind::Line, x1, y1, x2, y2, bgr, {}, {} });
+}
+
+void DrawingSurface::box(double x1, double y1, double x2, double y2, std::uint32_t bgr)
+{
+    add({ Op::Kind::Box, x1, y1, x2, y2, bgr, {}, {} });
+}
+
+void DrawingSurface::fill(double x1, double y1, double x2, double y2, std::uint32_t bgr)
+{
+    add({ Op::Kind::Fill, x1, y1, x2, y2, bgr, {}, {} });
+}
+
+void DrawingSurface::print(double x, double y, const QString& text)
+{
+    print(x, y, text, m_foreColor);
+}
+
+void DrawingSurface::print(double x, double y, const QString& text, std::uint32_t bgr)
+{
+    add({ Op::Kind::Text, x, y, x, y, bgr, text, m_font });
+}
+
+void DrawingSurface::add(Op op)
+{
+    m_ops.push_back(std::move(op));
+    // A rebuild replays the list, this op included; otherwise draw just this one.
+    if (!ensureImage()) {
+        QPainter painter(&m_image);
+        render(painter, m_ops.back());
+    }
+    update();
+}
+
+double DrawingSurface::snapped(double twips) const
+{
+    const double ratio = m_image.devicePixelRatio();
+    return std::round(twips * logicalDpi() / kTwipsPerInch * ratio) / ratio;
+}
+
+void DrawingSurface::render(QPainter& painter, const Op& op) const
+{
+    const QColor color = colorFromBgr(op.color);
+    if (op.kind == Op::Kind::Clear) {
+        painter.fillRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()), color);
+        return;
+    }
+    if (op.kind == Op::Kind::Text) {
+        painter.setRenderHint(QPainter::TextAntialiasing);
+        painter.setFont(op.font);
+        painter.setPen(color);
+        const QPointF topLeft(snapped(op.x1), snapped(op.y1));
+        painter.drawText(topLeft + QPointF(0, QFontMetricsF(op.font, &m_image).ascent()), op.text);
+        return;
+    }
+
+    // One pixel of the unscaled screen, in whole device pixels.
+    const double ratio = m_image.devicePixelRatio();
+    const double pen = std::max(1.0, std::round(ratio)) / ratio;
+    const double left = snapped(std::min(op.x1, op.x2));
+    const double right = snapped(std::max(op.x1, op.x2));
+    const double top = snapped(std::min(op.y1, op.y2));
+    const double bottom = snapped(std::max(op.y1, op.y2));
+    const double width = right - left + pen;
+    const double height = bottom - top + pen;
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    switch (op.kind) {
+    case Op::Kind::Fill:
+        painter.fillRect(QRectF(left, top, width, height), color);
+        break;
+    case Op::Kind::Box:
+        painter.fillRect(QRectF(left, top, width, pen), color);
+        painter.fillRect(QRectF(left, bottom, width, pen), color);
+        painter.fillRect(QRectF(left, top, pen, height), color);
+        painter.fillRect(QRectF(right, top, pen, height), color);
+        break;
+    case Op::Kind::Line:
+        if (left == right || top == bottom) {
+            // Upright and level lines, the usual kind, as exact pixel runs.
+            painter.fillRect(QRectF(left, top, width, height), color);
+        } else {
+            painter.setPen(QPen(color, pen, Qt::SolidLine, Qt::SquareCap));
+            painter.drawLine(
+                QPointF(snapped(op.x1), snapped(op.y1)), QPointF(snapped(op.x2), snapped(op.y2)));
+        }
+        break;
+    case Op::Kind::Clear:
+    case Op::Kind::Text:
+        break;
+    }
+}
+
+bool DrawingSurface::ensureImage()
+{
+    const double ratio = devicePixelRatioF();
+    const QSize logical = size().expandedTo(QSize(1, 1));
+    const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
+        static_cast<int>(std::ceil(logical.height() * ratio)));
+    const bool sameRatio = !m_image.isNull() && m_image.devicePixelRatio() == ratio;
+    if (sameRatio && m_image.width() >= wanted.width() && m_image.height() >= wanted.height())
+        return false;
+
+    QSize pixels = wanted;
+    if (!m_image.isNull()) {
+        // Never shrink: what was drawn beyond a smaller control reappears when it grows again.
+        const QSizeF old = m_image.deviceIndependentSize() * ratio;
+        pixels = pixels.expandedTo(QSize(
+            static_cast<int>(std::ceil(old.width())), static_cast<int>(std::ceil(old.height()))));
+    }
+    QImage image(pixels, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    // Point sizes of printed text follow the same scale as the twips.
+    const int dotsPerMetre = static_cast<int>(std::lround(logicalDpi() * kInchesPerMetre));
+    image.setDotsPerMeterX(dotsPerMetre);
+    image.setDotsPerMeterY(dotsPerMetre);
+    image.fill(colorFromBgr(m_backColor));
+    m_image = image;
+
+    QPainter painter(&m_image);
+    for (const Op& op : m_ops)
+        render(painter, op);
+    return true;
+}
+
+void DrawingSurface::paintEvent(QPaintEvent*)
+{
+    ensureImage();
+    QPainter painter(this);
+    painter.drawImage(QPointF(0, 0), m_image);
+}
+
+void DrawingSurface::resizeEvent(QResizeEvent* event)
+{
+    ensureImage();
+    QWidget::resizeEvent(event);
+}
+
+void DrawingSurface::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit pressed(twipsAt(event->position()));
+}
+
+void DrawingSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPointF at = twipsAt(event->position());
+    emit released(at);
+    if (rect().contains(event->position().toPoint()))
+        emit clicked(at);
+}
+
+} // namespace vantrak

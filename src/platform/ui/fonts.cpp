@@ -1,0 +1,41 @@
+#include "platform/ui/fonts.h"
+
+#include <QFontDatabase>
+#include <QStringList>
+
+namespace vantrak {
+
+namespace {
+
+constexpr auto kDigitalFamily = "DSEG7 Classic";
+constexpr auto kDigitalUpright = "TRAKVAN0";
+constexpr auto kDigitalItalic = "TRAKVANi";
+constexpr auto kArial = "Arial";
+
+} // namespace
+
+QFont fontByFaceName(const QString& face, double pointSize)
+{
+    QFont font;
+    // Face names are matched without regard to case, as the desktop it came from did.
+    if (face.compare(QLatin1String(kDigitalUpright), Qt::CaseInsensitive) == 0
+        || face.compare(QLatin1String(kDigitalItalic), Qt::CaseInsensitive) == 0) {
+        font.setFamily(QString::fromLatin1(kDigitalFamily));
+        font.setStyleHint(QFont::Monospace);
+        font.setItalic(face.endsWith(QLatin1Char('i'), Qt::CaseInsensitive));
+    } else {
+        font.setFamily(face);
+        if (face.compare(QLatin1String(kArial), Qt::CaseInsensitive) == 0)
+            font.setStyleHint(QFont::SansSerif);
+    }
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
+bool digitalFaceAvailable()
+{
+    return QFontDatabase::families().contains(
+        QString::fromLatin1(kDigitalFamily), Qt::CaseInsensitive);
+}
+
+} // namespace vantrak
