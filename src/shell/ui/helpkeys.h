@@ -1,0 +1,18 @@
+#pragma once
+
+class QCoreApplication;
+class QWidget;
+
+namespace vantrak {
+
+class HelpEngine;
+
+// F1 in a dialog opens the help contents. Installed on one dialog, or on the application for
+// every dialog of the program; the player window has its own F1 command.
+void installDialogHelp(QWidget& dialog, HelpEngine& help);
+void installDialogHelp(QCoreApplication& application, HelpEngine& help);
+
+// What a dialog's Help button does: presses F1 in the dialog.
+void pressF1(QWidget& dialog);
+
+} // namespace vantrak
