@@ -39,14 +39,18 @@ private:
 
 } // namespace
 
-void installDialogHelp(QWidget& dialog, HelpEngine& help)
+QObject* installDialogHelp(QWidget& dialog, HelpEngine& help)
 {
-    dialog.installEventFilter(new DialogHelpKey(help, &dialog));
+    auto* key = new DialogHelpKey(help, &dialog);
+    dialog.installEventFilter(key);
+    return key;
 }
 
-void installDialogHelp(QCoreApplication& application, HelpEngine& help)
+QObject* installDialogHelp(QCoreApplication& application, HelpEngine& help)
 {
-    application.installEventFilter(new DialogHelpKey(help, &application));
+    auto* key = new DialogHelpKey(help, &application);
+    application.installEventFilter(key);
+    return key;
 }
 
 void pressF1(QWidget& dialog)
