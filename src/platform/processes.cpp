@@ -5,11 +5,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
-
+#include <array>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <array>
 
 namespace vantrak {
 
@@ -39,8 +37,8 @@ QString withoutDeletedMark(QString path)
 QString readLink(const QString& path)
 {
     std::array<char, 4096> buffer {};
-    const ssize_t length = ::readlink(QFile::encodeName(path).constData(), buffer.data(),
-                                      buffer.size() - 1);
+    const ssize_t length
+        = ::readlink(QFile::encodeName(path).constData(), buffer.data(), buffer.size() - 1);
     if (length <= 0)
         return {};
     return QFile::decodeName(QByteArray(buffer.data(), static_cast<int>(length)));
@@ -48,7 +46,7 @@ QString readLink(const QString& path)
 
 bool ownedByUs(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 && info.st_uid == ::getuid();
 }
 

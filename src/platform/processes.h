@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <functional>
 #include <set>
 #include <vector>
@@ -13,7 +12,7 @@ namespace vantrak {
 enum class StartFailure {
     None,
     InvalidCall, // no program was named
-    NotFound,    // nothing at that path, or no such program on PATH
+    NotFound, // nothing at that path, or no such program on PATH
     NotAProgram, // the path names a directory, a file we may not execute, or one the system
                  // refused to run
 };

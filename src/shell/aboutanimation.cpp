@@ -32,14 +32,28 @@ std::uint32_t cgaColor(int number)
 {
     // Red in the low byte.
     static constexpr std::array<std::uint32_t, 16> kPalette = {
-        0x000000, 0xAA0000, 0x00AA00, 0xAAAA00, 0x0000AA, 0xAA00AA, 0x0055AA, 0xAAAAAA,
-        0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF,
+        0x000000,
+        0xAA0000,
+        0x00AA00,
+        0xAAAA00,
+        0x0000AA,
+        0xAA00AA,
+        0x0055AA,
+        0xAAAAAA,
+        0x555555,
+        0xFF5555,
+        0x55FF55,
+        0xFFFF55,
+        0x5555FF,
+        0xFF55FF,
+        0x55FFFF,
+        0xFFFFFF,
     };
     return number >= 0 && number < 16 ? kPalette[static_cast<std::size_t>(number)] : 0;
 }
 
 AboutAnimation::AboutAnimation(const Clock& clock, RandomSource& random,
-                               std::span<const CreditLine> credits, TwipsRect designed)
+    std::span<const CreditLine> credits, TwipsRect designed)
     : m_clock(clock)
     , m_random(random)
     , m_credits(credits)

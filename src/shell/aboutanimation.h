@@ -25,8 +25,8 @@ constexpr int kThanksDesignedTop = 670;
 // Timing of the About box's timer.
 constexpr int kAboutIdleInterval = 2000;
 constexpr int kAboutFastInterval = 75; // from here on the panel shrinks
-constexpr int kAboutStopInterval = 5;  // below this the animation stops
-constexpr int kThanksMinWidth = 35;    // and below this width
+constexpr int kAboutStopInterval = 5; // below this the animation stops
+constexpr int kThanksMinWidth = 35; // and below this width
 
 // Where the panel bounces: it turns back at the box's left edge, 300 twips before its right
 // edge, 120 twips below its top and 25 twips above its bottom.
@@ -63,16 +63,16 @@ public:
     // What one tick did, in the order the box shows it.
     struct Tick {
         enum class Flash { None, ShowP2, Full };
-        bool stopped = false;              // the animation stopped itself
-        std::optional<int> headerColor;    // the header was drawn in this palette colour
-        Flash flash = Flash::None;         // the picture flash
+        bool stopped = false; // the animation stopped itself
+        std::optional<int> headerColor; // the header was drawn in this palette colour
+        Flash flash = Flash::None; // the picture flash
         std::optional<CreditGroup> credits; // the credit group printed
     };
 
     AboutAnimation(const Clock& clock, RandomSource& random,
-                   std::span<const CreditLine> credits = CreditLines(),
-                   TwipsRect designed = { kThanksDesignedLeft, kThanksDesignedTop,
-                                          kThanksWidth, kThanksHeight });
+        std::span<const CreditLine> credits = CreditLines(),
+        TwipsRect designed
+        = { kThanksDesignedLeft, kThanksDesignedTop, kThanksWidth, kThanksHeight });
 
     void start();
     void stop();

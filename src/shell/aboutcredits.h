@@ -8,7 +8,7 @@ namespace vantrak {
 struct CreditLine {
     const char* text;
     bool highlighted; // bold and blue; a group that starts with one is italic
-    bool endsGroup;   // the last line of its group
+    bool endsGroup; // the last line of its group
 };
 
 // Vantrak's 34 credit lines.

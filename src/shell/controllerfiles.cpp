@@ -4,7 +4,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QStorageInfo>
-
 #include <algorithm>
 
 namespace vantrak {
@@ -22,10 +21,9 @@ std::vector<ControllerDrive> mountedDrives()
             drives.push_back({ volume.rootPath(), volume.name() });
     }
     std::sort(drives.begin(), drives.end(),
-              [](const ControllerDrive& a, const ControllerDrive& b) { return a.root < b.root; });
-    const auto same = [](const ControllerDrive& a, const ControllerDrive& b) {
-        return a.root == b.root;
-    };
+        [](const ControllerDrive& a, const ControllerDrive& b) { return a.root < b.root; });
+    const auto same
+        = [](const ControllerDrive& a, const ControllerDrive& b) { return a.root == b.root; };
     drives.erase(std::unique(drives.begin(), drives.end(), same), drives.end());
     return drives;
 }
@@ -40,8 +38,8 @@ QStringList executablesIn(const QString& directory)
 {
     const QDir dir(directory);
     QStringList names;
-    const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Executable,
-                                                    QDir::Name | QDir::IgnoreCase);
+    const QFileInfoList entries
+        = dir.entryInfoList(QDir::Files | QDir::Executable, QDir::Name | QDir::IgnoreCase);
     for (const QFileInfo& entry : entries) {
         // QDir::Executable keeps files with any execute bit; we want the ones we may run.
         if (entry.isExecutable())
@@ -72,10 +70,14 @@ QString controllerPath(const QString& directory, const QString& file)
 const QStringList& knownMixers()
 {
     static const QStringList mixers = {
-        QStringLiteral("pavucontrol"),         QStringLiteral("pavucontrol-qt"),
-        QStringLiteral("pwvucontrol"),         QStringLiteral("mate-volume-control"),
-        QStringLiteral("kmix"),                QStringLiteral("qasmixer"),
-        QStringLiteral("gnome-alsamixer"),     QStringLiteral("alsamixergui"),
+        QStringLiteral("pavucontrol"),
+        QStringLiteral("pavucontrol-qt"),
+        QStringLiteral("pwvucontrol"),
+        QStringLiteral("mate-volume-control"),
+        QStringLiteral("kmix"),
+        QStringLiteral("qasmixer"),
+        QStringLiteral("gnome-alsamixer"),
+        QStringLiteral("alsamixergui"),
     };
     return mixers;
 }

@@ -2,7 +2,6 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <vector>
 
 namespace vantrak {
@@ -11,7 +10,7 @@ namespace vantrak {
 // the programs of a directory for its files.
 
 struct ControllerDrive {
-    QString root;  // the mount point: what "Drive" stores
+    QString root; // the mount point: what "Drive" stores
     QString label; // the volume's name, when it has one
     // What the drive list shows: the mount point, and the volume's name in brackets.
     QString text() const;

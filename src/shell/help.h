@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <vector>
 
 namespace vantrak {
@@ -41,7 +40,10 @@ public:
         int command;
         bool operator==(const Request&) const = default;
     };
-    void WinHelp(const QString& file, int command) override { m_requests.push_back({ file, command }); }
+    void WinHelp(const QString& file, int command) override
+    {
+        m_requests.push_back({ file, command });
+    }
     const std::vector<Request>& requests() const { return m_requests; }
     void clear() { m_requests.clear(); }
 

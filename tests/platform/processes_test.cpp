@@ -3,12 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <csignal>
+#include <gtest/gtest.h>
 #include <sys/types.h>
-
 #include <vector>
 
 namespace vantrak {
@@ -48,8 +45,7 @@ TEST(SystemProcesses, ReportsWhyAProgramCannotStart)
         { "bare name not on PATH", "vantrak-no-such-mixer-xyz", StartFailure::NotFound },
         { "dangling link", dir.filePath("dangling"), StartFailure::NotFound },
         { "directory", dir.path(), StartFailure::NotAProgram },
-        { "file without execute permission", dir.filePath("notes.txt"),
-          StartFailure::NotAProgram },
+        { "file without execute permission", dir.filePath("notes.txt"), StartFailure::NotAProgram },
     };
     SystemProcesses processes;
     for (const Case& c : cases) {

@@ -1,10 +1,8 @@
-#include "shell/aboutanimation.h"
-
 #include "platform/clock.h"
 #include "platform/randomsource.h"
+#include "shell/aboutanimation.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 #include <vector>
 
@@ -143,7 +141,7 @@ TEST_F(AboutAnimationTest, TurnsBackAtEachEdgeOnTheFirstTick)
     struct Case {
         const char* name;
         int designedTop; // the panel loads 175 twips above it
-        int top;         // after the first tick
+        int top; // after the first tick
     };
     const Case cases[] = {
         { "above the top bound moves down", 190, 15 + 170 },
@@ -152,8 +150,8 @@ TEST_F(AboutAnimationTest, TurnsBackAtEachEdgeOnTheFirstTick)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        AboutAnimation animation(m_clock, m_random, CreditLines(),
-                                 { 0, c.designedTop, 2565, 1425 });
+        AboutAnimation animation(
+            m_clock, m_random, CreditLines(), { 0, c.designedTop, 2565, 1425 });
         animation.start();
         m_clock.set(animation.nextTickAt());
         animation.poll();
@@ -205,8 +203,8 @@ TEST_F(AboutAnimationTest, DrawsHeaderFlashAndCreditsWhileThePanelIsTall)
             EXPECT_EQ(s.tick.flash, AboutAnimation::Tick::Flash::None);
             continue;
         }
-        EXPECT_EQ(s.tick.flash, first ? AboutAnimation::Tick::Flash::ShowP2
-                                      : AboutAnimation::Tick::Flash::Full);
+        EXPECT_EQ(s.tick.flash,
+            first ? AboutAnimation::Tick::Flash::ShowP2 : AboutAnimation::Tick::Flash::Full);
         first = false;
         // The groups follow each other through the table and start over after its end.
         EXPECT_EQ(s.tick.credits->first, expectedFirst);

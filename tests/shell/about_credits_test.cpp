@@ -1,8 +1,7 @@
 #include "shell/aboutcredits.h"
 
-#include <gtest/gtest.h>
-
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 namespace vantrak {
@@ -12,12 +11,12 @@ TEST(CreditGroups, HoldAtMostFourLinesAndEndWhereTheTableSays)
 {
     // h: highlighted, e: ends its group.
     constexpr CreditLine kTable[] = {
-        { "a", true, true },                                            // 0: one line
+        { "a", true, true }, // 0: one line
         { "b", true, false }, { "c", false, false }, { "d", false, false },
-        { "e", false, true },                                           // 1..4: four lines
-        { "f", false, false }, { "g", false, false }, { "h", false, false },
-        { "i", false, false }, { "j", false, true },                    // 5..9: 3 + 2
-        { "k", false, false },                                          // 10: the table ends
+        { "e", false, true }, // 1..4: four lines
+        { "f", false, false }, { "g", false, false }, { "h", false, false }, { "i", false, false },
+        { "j", false, true }, // 5..9: 3 + 2
+        { "k", false, false }, // 10: the table ends
     };
     struct Case {
         const char* name;

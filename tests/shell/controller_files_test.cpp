@@ -3,10 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace vantrak {
 namespace {
@@ -104,14 +102,14 @@ TEST(ControllerFiles, DrivesAreTheMountedFileSystems)
     const std::vector<ControllerDrive> drives = mountedDrives();
     ASSERT_FALSE(drives.empty());
     EXPECT_TRUE(std::is_sorted(drives.begin(), drives.end(),
-                               [](const auto& a, const auto& b) { return a.root < b.root; }));
+        [](const auto& a, const auto& b) { return a.root < b.root; }));
     QTemporaryDir dir;
     const QString drive = driveOf(dir.path());
     EXPECT_TRUE(dir.path().startsWith(drive));
-    EXPECT_TRUE(std::any_of(drives.begin(), drives.end(),
-                            [&](const ControllerDrive& d) { return d.root == drive; }));
-    EXPECT_FALSE(std::any_of(drives.begin(), drives.end(),
-                             [](const ControllerDrive& d) { return d.root == "/proc"; }));
+    EXPECT_TRUE(std::any_of(
+        drives.begin(), drives.end(), [&](const ControllerDrive& d) { return d.root == drive; }));
+    EXPECT_FALSE(std::any_of(
+        drives.begin(), drives.end(), [](const ControllerDrive& d) { return d.root == "/proc"; }));
     EXPECT_EQ((ControllerDrive { "/media/usb", "MUSIC" }).text(), "/media/usb [MUSIC]");
     EXPECT_EQ((ControllerDrive { "/", "" }).text(), "/");
 }

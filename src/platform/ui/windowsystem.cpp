@@ -40,8 +40,7 @@ WindowId WindowSystem::findByTitle(const QString& title)
     return kNoWindow;
 }
 
-WindowId ScriptedWindowSystem::add(const QString& windowClass, const QString& title,
-                                   bool minimised)
+WindowId ScriptedWindowSystem::add(const QString& windowClass, const QString& title, bool minimised)
 {
     const WindowId id = m_nextId++;
     m_windows.insert(m_windows.begin(), Window { id, windowClass, title, minimised });
@@ -67,8 +66,8 @@ std::vector<WindowId> ScriptedWindowSystem::topLevelWindows()
 
 const ScriptedWindowSystem::Window* ScriptedWindowSystem::find(WindowId window) const
 {
-    const auto it = std::find_if(m_windows.begin(), m_windows.end(),
-                                 [window](const Window& w) { return w.id == window; });
+    const auto it = std::find_if(
+        m_windows.begin(), m_windows.end(), [window](const Window& w) { return w.id == window; });
     return it == m_windows.end() ? nullptr : &*it;
 }
 
@@ -93,8 +92,8 @@ bool ScriptedWindowSystem::isMinimised(WindowId window)
 bool ScriptedWindowSystem::restore(WindowId window)
 {
     m_restored.push_back(window);
-    const auto it = std::find_if(m_windows.begin(), m_windows.end(),
-                                 [window](const Window& w) { return w.id == window; });
+    const auto it = std::find_if(
+        m_windows.begin(), m_windows.end(), [window](const Window& w) { return w.id == window; });
     if (it == m_windows.end())
         return false;
     Window raised = *it;

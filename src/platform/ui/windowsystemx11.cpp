@@ -1,15 +1,13 @@
 #include "platform/ui/windowsystem.h"
 
 #ifdef VANTRAK_HAVE_XCB
-#include <xcb/xcb.h>
-#include <xcb/xcb_ewmh.h>
-#include <xcb/xcb_icccm.h>
-
-#include <poll.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <poll.h>
+#include <xcb/xcb.h>
+#include <xcb/xcb_ewmh.h>
+#include <xcb/xcb_icccm.h>
 #endif
 
 namespace vantrak {
@@ -33,12 +31,10 @@ public:
 
 constexpr std::uint32_t kIconicState = 3; // ICCCM WM_STATE
 
-template <typename T>
-struct FreeDeleter {
+template <typename T> struct FreeDeleter {
     void operator()(T* p) const { std::free(p); }
 };
-template <typename T>
-using XcbReply = std::unique_ptr<T, FreeDeleter<T>>;
+template <typename T> using XcbReply = std::unique_ptr<T, FreeDeleter<T>>;
 
 // Our own connection to the X server, so the lookups work whatever Qt platform plugin draws
 // Vantrak's windows.
@@ -95,8 +91,7 @@ X11WindowSystem::X11WindowSystem(xcb_connection_t* connection, int screen)
 
     // Wake waitForChange() when the active window or the window list changes, and, with no
     // window manager, when a top-level window is mapped or unmapped.
-    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE
-        | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
     xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(m_connection);
 }
@@ -111,8 +106,7 @@ xcb_atom_t X11WindowSystem::atom(const char* name)
 {
     const auto length = static_cast<std::uint16_t>(std::strlen(name));
     const auto cookie = xcb_intern_atom(m_connection, 0, length, name);
-    XcbReply<xcb_intern_atom_reply_t> reply(
-        xcb_intern_atom_reply(m_connection, cookie, nullptr));
+    XcbReply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(m_connection, cookie, nullptr));
     return reply ? reply->atom : XCB_NONE;
 }
 
@@ -146,8 +140,8 @@ WindowId X11WindowSystem::activeWindow()
             &m_ewmh, xcb_ewmh_get_active_window(&m_ewmh, m_screenNumber), &active, nullptr))
         return active;
     // Without a window manager the window with the input focus is the active one.
-    XcbReply<xcb_get_input_focus_reply_t> focus(xcb_get_input_focus_reply(
-        m_connection, xcb_get_input_focus(m_connection), nullptr));
+    XcbReply<xcb_get_input_focus_reply_t> focus(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
     if (!focus || focus->focus == XCB_NONE || focus->focus == XCB_INPUT_FOCUS_POINTER_ROOT)
         return kNoWindow;
     return topLevelOf(focus->focus);
@@ -157,8 +151,7 @@ std::vector<WindowId> X11WindowSystem::topLevelWindows()
 {
     xcb_ewmh_get_windows_reply_t list {};
     if (xcb_ewmh_get_client_list_stacking_reply(
-            &m_ewmh, xcb_ewmh_get_client_list_stacking(&m_ewmh, m_screenNumber), &list,
-            nullptr)
+            &m_ewmh, xcb_ewmh_get_client_list_stacking(&m_ewmh, m_screenNumber), &list, nullptr)
         || xcb_ewmh_get_client_list_reply(
             &m_ewmh, xcb_ewmh_get_client_list(&m_ewmh, m_screenNumber), &list, nullptr)) {
         // The stacking list runs bottom to top.
@@ -192,8 +185,8 @@ std::vector<WindowId> X11WindowSystem::windowsFromTree()
 QString X11WindowSystem::className(WindowId window)
 {
     xcb_icccm_get_wm_class_reply_t wmClass {};
-    if (!xcb_icccm_get_wm_class_reply(m_connection, xcb_icccm_get_wm_class(m_connection, window),
-                                      &wmClass, nullptr))
+    if (!xcb_icccm_get_wm_class_reply(
+            m_connection, xcb_icccm_get_wm_class(m_connection, window), &wmClass, nullptr))
         return {};
     const QString name = QString::fromLocal8Bit(wmClass.class_name);
     xcb_icccm_get_wm_class_reply_wipe(&wmClass);
@@ -203,15 +196,15 @@ QString X11WindowSystem::className(WindowId window)
 QString X11WindowSystem::title(WindowId window)
 {
     xcb_ewmh_get_utf8_strings_reply_t name {};
-    if (xcb_ewmh_get_wm_name_reply(&m_ewmh, xcb_ewmh_get_wm_name(&m_ewmh, window), &name,
-                                   nullptr)) {
+    if (xcb_ewmh_get_wm_name_reply(
+            &m_ewmh, xcb_ewmh_get_wm_name(&m_ewmh, window), &name, nullptr)) {
         const QString text = QString::fromUtf8(name.strings, static_cast<int>(name.strings_len));
         xcb_ewmh_get_utf8_strings_reply_wipe(&name);
         return text;
     }
     xcb_icccm_get_text_property_reply_t legacy {};
-    if (!xcb_icccm_get_wm_name_reply(m_connection, xcb_icccm_get_wm_name(m_connection, window),
-                                     &legacy, nullptr))
+    if (!xcb_icccm_get_wm_name_reply(
+            m_connection, xcb_icccm_get_wm_name(m_connection, window), &legacy, nullptr))
         return {};
     const QByteArray bytes(legacy.name, static_cast<int>(legacy.name_len));
     const QString text = legacy.encoding == m_ewmh.UTF8_STRING ? QString::fromUtf8(bytes)
@@ -223,22 +216,21 @@ QString X11WindowSystem::title(WindowId window)
 bool X11WindowSystem::isMinimised(WindowId window)
 {
     if (m_wmState != XCB_NONE) {
-        XcbReply<xcb_get_property_reply_t> state(xcb_get_property_reply(
-            m_connection, xcb_get_property(m_connection, 0, window, m_wmState, m_wmState, 0, 2),
-            nullptr));
+        XcbReply<xcb_get_property_reply_t> state(xcb_get_property_reply(m_connection,
+            xcb_get_property(m_connection, 0, window, m_wmState, m_wmState, 0, 2), nullptr));
         if (state && state->format == 32 && xcb_get_property_value_length(state.get()) >= 4) {
-            const auto* value = static_cast<const std::uint32_t*>(
-                xcb_get_property_value(state.get()));
+            const auto* value
+                = static_cast<const std::uint32_t*>(xcb_get_property_value(state.get()));
             if (value[0] == kIconicState)
                 return true;
         }
     }
     xcb_ewmh_get_atoms_reply_t states {};
-    if (!xcb_ewmh_get_wm_state_reply(&m_ewmh, xcb_ewmh_get_wm_state(&m_ewmh, window), &states,
-                                     nullptr))
+    if (!xcb_ewmh_get_wm_state_reply(
+            &m_ewmh, xcb_ewmh_get_wm_state(&m_ewmh, window), &states, nullptr))
         return false;
-    const bool hidden = std::find(states.atoms, states.atoms + states.atoms_len,
-                                  m_ewmh._NET_WM_STATE_HIDDEN)
+    const bool hidden
+        = std::find(states.atoms, states.atoms + states.atoms_len, m_ewmh._NET_WM_STATE_HIDDEN)
         != states.atoms + states.atoms_len;
     xcb_ewmh_get_atoms_reply_wipe(&states);
     return hidden;
@@ -256,13 +248,11 @@ bool X11WindowSystem::restore(WindowId window)
     xcb_map_window(m_connection, window);
     if (hasWindowManager()) {
         xcb_ewmh_request_change_active_window(&m_ewmh, m_screenNumber, window,
-                                              XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER,
-                                              XCB_CURRENT_TIME, activeWindow());
+            XCB_EWMH_CLIENT_SOURCE_TYPE_OTHER, XCB_CURRENT_TIME, activeWindow());
     } else {
         const std::uint32_t above = XCB_STACK_MODE_ABOVE;
         xcb_configure_window(m_connection, window, XCB_CONFIG_WINDOW_STACK_MODE, &above);
-        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window,
-                            XCB_CURRENT_TIME);
+        xcb_set_input_focus(m_connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
     }
     xcb_flush(m_connection);
     return true;

@@ -14,7 +14,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-
 #include <algorithm>
 
 namespace vantrak {
@@ -22,7 +21,7 @@ namespace vantrak {
 namespace {
 
 constexpr int kPlacementDrop = 30;
-constexpr std::uint32_t kBoxColor = 0x5A1E10;   // a deep blue behind the white name
+constexpr std::uint32_t kBoxColor = 0x5A1E10; // a deep blue behind the white name
 constexpr std::uint32_t kGreen = 0x00FF00;
 constexpr std::uint32_t kRed = 0x0000FF;
 constexpr std::uint32_t kBlue = 0xFF0000;
@@ -30,16 +29,14 @@ constexpr int kCreditsLeft = 75;
 constexpr int kCreditsFirstLine = 560;
 constexpr int kCreditsLineStep = 180;
 
-template <typename W>
-W* named(W* widget, const char* name)
+template <typename W> W* named(W* widget, const char* name)
 {
     widget->setObjectName(QLatin1String(name));
     widget->setAccessibleDescription(widget->objectName());
     return widget;
 }
 
-PictureControl* picture(QWidget* parent, const char* name, std::vector<QIcon> cells,
-                        QRect twips)
+PictureControl* picture(QWidget* parent, const char* name, std::vector<QIcon> cells, QRect twips)
 {
     auto* control = named(new PictureControl(parent), name);
     control->setStrip(PictureStrip(std::move(cells)));
@@ -68,8 +65,8 @@ QPoint AboutBox::positionOver(const QRect& mainFrame, const QSize& mainClient)
 {
     const int border = (mainFrame.width() - mainClient.width()) / 2;
     const int left = mainFrame.left() + border + (mainClient.width() - kAboutWidth) / 2;
-    const int top = mainFrame.top() + border + (mainFrame.height() - mainClient.height())
-        + kPlacementDrop;
+    const int top
+        = mainFrame.top() + border + (mainFrame.height() - mainClient.height()) + kPlacementDrop;
     return { left, top };
 }
 
@@ -98,14 +95,13 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
     Picture1 = picture(this, "Picture1", { programIcon() }, { 480, 600, 960, 960 });
     Picture1->setAccessibleName(QStringLiteral("Vantrak"));
     Picture3 = picture(this, "Picture3",
-                       { QIcon(QStringLiteral(":/about/p1.svg")),
-                         QIcon(QStringLiteral(":/about/p2.svg")) },
-                       { 5880, 420, 1200, 1200 });
+        { QIcon(QStringLiteral(":/about/p1.svg")), QIcon(QStringLiteral(":/about/p2.svg")) },
+        { 5880, 420, 1200, 1200 });
     Picture3->setAccessibleName(QStringLiteral("Magic hat"));
-    star2 = picture(this, "star2", { QIcon(QStringLiteral(":/about/star2.svg")) },
-                    { 5760, 300, 600, 600 });
-    em1 = picture(this, "em1", { QIcon(QStringLiteral(":/about/em1.svg")) },
-                  { 6600, 300, 600, 600 });
+    star2 = picture(
+        this, "star2", { QIcon(QStringLiteral(":/about/star2.svg")) }, { 5760, 300, 600, 600 });
+    em1 = picture(
+        this, "em1", { QIcon(QStringLiteral(":/about/em1.svg")) }, { 6600, 300, 600, 600 });
     star2->hide();
     em1->hide();
 
@@ -129,13 +125,12 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
 
     if (mainWindow) {
         const QRect frame = mainWindow->frameGeometry();
-        const QPoint at = positionOver(
-            QRect(static_cast<int>(pixelsToTwips(frame.left())),
-                  static_cast<int>(pixelsToTwips(frame.top())),
-                  static_cast<int>(pixelsToTwips(frame.width())),
-                  static_cast<int>(pixelsToTwips(frame.height()))),
+        const QPoint at = positionOver(QRect(static_cast<int>(pixelsToTwips(frame.left())),
+                                           static_cast<int>(pixelsToTwips(frame.top())),
+                                           static_cast<int>(pixelsToTwips(frame.width())),
+                                           static_cast<int>(pixelsToTwips(frame.height()))),
             QSize(static_cast<int>(pixelsToTwips(mainWindow->width())),
-                  static_cast<int>(pixelsToTwips(mainWindow->height()))));
+                static_cast<int>(pixelsToTwips(mainWindow->height()))));
         move(twipsToPixels(at.x()), twipsToPixels(at.y()));
     }
     follow();
@@ -260,7 +255,7 @@ void AboutBox::drawCredits(const CreditGroup& group)
         const CreditLine& line = lines[static_cast<std::size_t>(group.first + i)];
         Thanks->setDrawFont(arial(9, line.highlighted, italic));
         Thanks->print(kCreditsLeft, kCreditsFirstLine + i * kCreditsLineStep,
-                      QString::fromUtf8(line.text), line.highlighted ? kBlue : kBlack);
+            QString::fromUtf8(line.text), line.highlighted ? kBlue : kBlack);
     }
 }
 

@@ -22,8 +22,7 @@ const QString& soundControlChanged()
 
 // The controller's main window: the one with the stored class and title, else the topmost
 // with the stored class (a title that changes with what the window shows still finds it).
-WindowId controllerWindow(WindowSystem& windows, const QString& windowClass,
-                          const QString& title)
+WindowId controllerWindow(WindowSystem& windows, const QString& windowClass, const QString& title)
 {
     if (windowClass.isEmpty())
         return kNoWindow;

@@ -4,7 +4,6 @@
 #include "platform/ui/windowsystem.h"
 
 #include <QString>
-
 #include <functional>
 
 class QWidget;
@@ -24,7 +23,7 @@ class ProfileFile;
 
 // ControllerAction: what the command that opened CONTROL does when it closes.
 constexpr int kControllerNothing = 0;
-constexpr int kControllerStart = 1;    // start ControllerTarget
+constexpr int kControllerStart = 1; // start ControllerTarget
 constexpr int kControllerActivate = 2; // bring back the window titled ControllerTarget
 
 struct ControllerResult {
@@ -53,8 +52,7 @@ struct ControllerServices {
 
 // The click handler of DoControl ("CD Co&ntroller Setup...", F3): the CD Controller Selection
 // dialog, then what it asked for.
-void DoControl_Click(ControllerServices& services, ControllerResult& result,
-                     QWidget* mainWindow);
+void DoControl_Click(ControllerServices& services, ControllerResult& result, QWidget* mainWindow);
 
 // DoExecute ("&Execute CD Controller", Ctrl+V) and a click or double click on Volume: starts
 // the controller, or restores its window when it runs minimised.

@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
 #include <algorithm>
 #include <array>
 
@@ -57,13 +56,13 @@ QPoint ControllerDialog::positionOver(const QRect& mainFrame, const QSize& mainC
 {
     const int border = (mainFrame.width() - mainClient.width()) / 2;
     const int left = mainFrame.left() + border + (mainClient.width() - kControlWidth) / 2;
-    const int top = mainFrame.top() + border + (mainFrame.height() - mainClient.height())
-        + kPlacementDrop;
+    const int top
+        = mainFrame.top() + border + (mainFrame.height() - mainClient.height()) + kPlacementDrop;
     return { left, top };
 }
 
 ControllerDialog::ControllerDialog(ControllerServices& services, ControllerResult& result,
-                                   QWidget* mainWindow, const QString& searchPath)
+    QWidget* mainWindow, const QString& searchPath)
     : QDialog(mainWindow)
     , m_services(services)
     , m_result(result)
@@ -86,10 +85,10 @@ ControllerDialog::ControllerDialog(ControllerServices& services, ControllerResul
     Drives->setAccessibleName(QStringLiteral("Drives"));
     Dirs = place(new DirectoryList(this), "Dirs", 2145, 1170, 2010, 990);
     Dirs->setAccessibleName(QStringLiteral("Folders"));
-    Save = place(new QPushButton(QStringLiteral("Load and &Save"), this), "Save", 4335, 1020,
-                 1755, 510);
-    Cancel = place(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel", 4335, 1635, 1755,
-                   525);
+    Save = place(
+        new QPushButton(QStringLiteral("Load and &Save"), this), "Save", 4335, 1020, 1755, 510);
+    Cancel
+        = place(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel", 4335, 1635, 1755, 525);
 
     // The lists follow each other: a drive opens its root folder, a folder lists its programs,
     // and a chosen program names the controller.
@@ -98,22 +97,20 @@ ControllerDialog::ControllerDialog(ControllerServices& services, ControllerResul
         Files->setPath(path);
         Drives->showDriveOf(path);
     });
-    connect(Files, &FileList::fileClicked, this, [this](const QString& name) {
-        AppName->setText(controllerPath(Files->path(), name));
-    });
+    connect(Files, &FileList::fileClicked, this,
+        [this](const QString& name) { AppName->setText(controllerPath(Files->path(), name)); });
     connect(OK, &QPushButton::clicked, this, &ControllerDialog::OK_Click);
     connect(Save, &QPushButton::clicked, this, &ControllerDialog::Save_Click);
     connect(Cancel, &QPushButton::clicked, this, &ControllerDialog::Cancel_Click);
 
     if (mainWindow) {
         const QRect frame = mainWindow->frameGeometry();
-        const QPoint at = positionOver(
-            QRect(static_cast<int>(pixelsToTwips(frame.left())),
-                  static_cast<int>(pixelsToTwips(frame.top())),
-                  static_cast<int>(pixelsToTwips(frame.width())),
-                  static_cast<int>(pixelsToTwips(frame.height()))),
+        const QPoint at = positionOver(QRect(static_cast<int>(pixelsToTwips(frame.left())),
+                                           static_cast<int>(pixelsToTwips(frame.top())),
+                                           static_cast<int>(pixelsToTwips(frame.width())),
+                                           static_cast<int>(pixelsToTwips(frame.height()))),
             QSize(static_cast<int>(pixelsToTwips(mainWindow->width())),
-                  static_cast<int>(pixelsToTwips(mainWindow->height()))));
+                static_cast<int>(pixelsToTwips(mainWindow->height()))));
         move(twipsToPixels(at.x()), twipsToPixels(at.y()));
     }
     Form_Load(searchPath);
@@ -170,7 +167,7 @@ void ControllerDialog::OK_Click()
 {
     if (withoutTrailingBlanks(AppName->text()).isEmpty()) {
         m_services.boxes.show(QStringLiteral("You have not chosen a program to execute!"),
-                              kMbOk | kMbIconExclamation);
+            kMbOk | kMbIconExclamation);
         return;
     }
     const QString program = selectedProgram();
@@ -179,8 +176,8 @@ void ControllerDialog::OK_Click()
         const QString windowClass = ReadKey(m_services.settings, kMixerClass);
         const QString title = ReadKey(m_services.settings, kMixerTitle);
         WindowSystem& windows = m_services.windows;
-        m_result.ControllerWindow = windows.findByClassAndTitle(windowClass.trimmed(),
-                                                                title.trimmed());
+        m_result.ControllerWindow
+            = windows.findByClassAndTitle(windowClass.trimmed(), title.trimmed());
         const QString found = m_result.ControllerWindow == kNoWindow
             ? QString()
             : windows.title(m_result.ControllerWindow);

@@ -27,8 +27,8 @@ class ControllerDialog final : public QDialog {
     Q_OBJECT
 public:
     // searchPath is where a mixer is looked for when no controller is set yet (PATH).
-    ControllerDialog(ControllerServices& services, ControllerResult& result,
-                     QWidget* mainWindow, const QString& searchPath);
+    ControllerDialog(ControllerServices& services, ControllerResult& result, QWidget* mainWindow,
+        const QString& searchPath);
 
     // The dialog's place over the player window, all in twips: the main window's frame and
     // the size of its client area.

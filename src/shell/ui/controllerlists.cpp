@@ -22,7 +22,7 @@ DriveList::DriveList(QWidget* parent)
     for (const ControllerDrive& drive : mountedDrives())
         addItem(drive.text(), drive.root);
     connect(this, &QComboBox::activated, this,
-            [this](int index) { emit driveChanged(itemData(index).toString()); });
+        [this](int index) { emit driveChanged(itemData(index).toString()); });
 }
 
 QString DriveList::drive() const
@@ -51,7 +51,7 @@ DirectoryList::DirectoryList(QWidget* parent)
     : QListWidget(parent)
 {
     connect(this, &QListWidget::itemActivated, this,
-            [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
+        [this](QListWidgetItem* item) { setPath(item->data(kPathRole).toString()); });
 }
 
 void DirectoryList::addFolder(const QString& name, const QString& path, int depth, bool open)
@@ -81,8 +81,8 @@ bool DirectoryList::setPath(const QString& path)
         addFolder(part, current, depth++, true);
     }
     setCurrentRow(count() - 1);
-    const QStringList children = QDir(clean).entryList(QDir::Dirs | QDir::NoDotAndDotDot,
-                                                        QDir::Name | QDir::IgnoreCase);
+    const QStringList children
+        = QDir(clean).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
     for (const QString& child : children)
         addFolder(child, QDir(clean).filePath(child), depth, false);
 
@@ -102,7 +102,7 @@ FileList::FileList(QWidget* parent)
     });
     // A click on the program already chosen chooses it again.
     connect(this, &QListWidget::itemClicked, this,
-            [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
+        [this](QListWidgetItem* item) { emit fileClicked(item->text()); });
 }
 
 void FileList::setPath(const QString& path)

@@ -15,8 +15,7 @@ namespace {
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
 
-QAction* makeAction(QToolBar* bar, const char* name, const QString& text,
-                    const QKeySequence& key)
+QAction* makeAction(QToolBar* bar, const char* name, const QString& text, const QKeySequence& key)
 {
     QAction* action = bar->addAction(text);
     action->setObjectName(QLatin1String(name));
@@ -52,9 +51,9 @@ HelpWindow::HelpWindow(QWidget* parent)
     Forward->setEnabled(false);
 
     connect(Contents, &QAction::triggered, this,
-            [this] { showPage(QUrl(helpPageFor(QString::fromLatin1(kHelpFile), kHelpContents))); });
+        [this] { showPage(QUrl(helpPageFor(QString::fromLatin1(kHelpFile), kHelpContents))); });
     connect(HelpOnHelp, &QAction::triggered, this,
-            [this] { showPage(QUrl(helpPageFor(QString(), kHelpOnHelp))); });
+        [this] { showPage(QUrl(helpPageFor(QString(), kHelpOnHelp))); });
     connect(Back, &QAction::triggered, m_browser, &QTextBrowser::backward);
     connect(Forward, &QAction::triggered, m_browser, &QTextBrowser::forward);
     connect(Close, &QAction::triggered, this, &QWidget::close);

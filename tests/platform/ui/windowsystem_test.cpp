@@ -4,14 +4,12 @@
 #include <gtest/gtest.h>
 
 #ifdef VANTRAK_HAVE_XCB
+#include <cstdlib>
+#include <cstring>
+#include <unistd.h>
 #include <xcb/xcb.h>
 #include <xcb/xcb_ewmh.h>
 #include <xcb/xcb_icccm.h>
-
-#include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
 #endif
 
 namespace vantrak {
@@ -81,16 +79,15 @@ protected:
         xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data;
         m_root = screen->root;
         m_window = xcb_generate_id(m_connection);
-        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 10, 10, 200, 100,
-                          0, XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
-        const QByteArray wmClass = "vantrak-test" + QByteArray(1, '\0') + m_class.toUtf8()
-            + QByteArray(1, '\0');
+        xcb_create_window(m_connection, XCB_COPY_FROM_PARENT, m_window, m_root, 10, 10, 200, 100, 0,
+            XCB_WINDOW_CLASS_INPUT_OUTPUT, screen->root_visual, 0, nullptr);
+        const QByteArray wmClass
+            = "vantrak-test" + QByteArray(1, '\0') + m_class.toUtf8() + QByteArray(1, '\0');
         xcb_icccm_set_wm_class(m_connection, m_window, static_cast<std::uint32_t>(wmClass.size()),
-                               wmClass.constData());
+            wmClass.constData());
         const QByteArray title = m_title.toUtf8();
         xcb_change_property(m_connection, XCB_PROP_MODE_REPLACE, m_window, atom("_NET_WM_NAME"),
-                            atom("UTF8_STRING"), 8, static_cast<std::uint32_t>(title.size()),
-                            title.constData());
+            atom("UTF8_STRING"), 8, static_cast<std::uint32_t>(title.size()), title.constData());
         xcb_map_window(m_connection, m_window);
         xcb_flush(m_connection);
     }
@@ -104,8 +101,8 @@ protected:
 
     xcb_atom_t atom(const char* name)
     {
-        auto cookie = xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)),
-                                      name);
+        auto cookie
+            = xcb_intern_atom(m_connection, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
         xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(m_connection, cookie, nullptr);
         const xcb_atom_t result = reply ? reply->atom : XCB_NONE;
         std::free(reply);
@@ -114,8 +111,8 @@ protected:
 
     bool hasWindowManager()
     {
-        auto cookie = xcb_get_property(m_connection, 0, m_root,
-                                       atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
+        auto cookie = xcb_get_property(
+            m_connection, 0, m_root, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1);
         xcb_get_property_reply_t* reply = xcb_get_property_reply(m_connection, cookie, nullptr);
         const bool found = reply && xcb_get_property_value_length(reply) == 4;
         std::free(reply);
@@ -124,8 +121,7 @@ protected:
 
     // The window manager answers in its own time: wait for its change, bounded so that a
     // broken desktop fails the test instead of hanging it.
-    template <typename Condition>
-    bool eventually(Condition condition)
+    template <typename Condition> bool eventually(Condition condition)
     {
         SystemClock clock;
         const std::int64_t deadline = clock.nowMs() + 5000;
@@ -169,8 +165,8 @@ TEST_F(RealXWindow, IsRestoredAndActivated)
         message.type = atom("WM_CHANGE_STATE");
         message.data.data32[0] = XCB_ICCCM_WM_STATE_ICONIC;
         xcb_send_event(m_connection, 0, m_root,
-                       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                       reinterpret_cast<const char*>(&message));
+            XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+            reinterpret_cast<const char*>(&message));
         xcb_flush(m_connection);
         ASSERT_TRUE(eventually([&] { return m_windows->isMinimised(m_window); }));
     }

@@ -15,10 +15,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace vantrak {
 namespace {
@@ -81,7 +79,7 @@ TEST_F(AboutBoxTest, IsPlacedAndLabelledAsDesigned)
 
     // Over the player's client area, just below its menu bar.
     EXPECT_EQ(AboutBox::positionOver({ 1000, 2000, 9000, 6000 }, { 8880, 5400 }),
-              QPoint(1000 + 60 + 780, 2000 + 60 + 600 + 30));
+        QPoint(1000 + 60 + 780, 2000 + 60 + 600 + 30));
 }
 
 TEST_F(AboutBoxTest, ClickOnTheIconSetsTheCreditsBouncingUntilTheyStopByThemselves)
@@ -105,10 +103,10 @@ TEST_F(AboutBoxTest, ClickOnTheIconSetsTheCreditsBouncingUntilTheyStopByThemselv
             break;
         const TwipsRect& panel = m_box->animation().panel();
         EXPECT_EQ(m_box->Thanks->geometry(),
-                  twipsToPixels(panel.left, panel.top, panel.width, panel.height));
+            twipsToPixels(panel.left, panel.top, panel.width, panel.height));
         EXPECT_EQ(m_box->OK->pos(),
-                  QPoint(twipsToPixels(m_box->animation().okLeft()),
-                         twipsToPixels(m_box->animation().okTop())));
+            QPoint(twipsToPixels(m_box->animation().okLeft()),
+                twipsToPixels(m_box->animation().okTop())));
     }
     EXPECT_EQ(ticks, 73);
     EXPECT_TRUE(m_box->Picture1->isVisible());
@@ -127,10 +125,10 @@ TEST_F(AboutBoxTest, DrawsTheHeaderAndFlashesThePicture)
     tick();
     const auto& ops = m_box->Thanks->ops();
     const auto header = std::find_if(ops.begin() + static_cast<long>(before), ops.end(),
-                                     [](const Op& op) { return op.kind == Op::Kind::Fill; });
+        [](const Op& op) { return op.kind == Op::Kind::Fill; });
     ASSERT_NE(header, ops.end());
     EXPECT_EQ(std::make_tuple(header->x1, header->y1, header->x2, header->y2),
-              std::make_tuple(0.0, 0.0, 1800.0, 400.0));
+        std::make_tuple(0.0, 0.0, 1800.0, 400.0));
     EXPECT_EQ(header->color, 0x00FF00u);
     const auto texts = textsSince(before);
     ASSERT_FALSE(texts.empty());
@@ -159,10 +157,10 @@ TEST_F(AboutBoxTest, PrintsEachCreditGroupWithItsFlags)
         tick();
         const auto texts = textsSince(before);
         ASSERT_GE(texts.size(), 2u);
-        const int first = static_cast<int>(
-            std::find_if(lines.begin(), lines.end(),
-                         [&](const CreditLine& l) { return texts[1].text == l.text; })
-            - lines.begin());
+        const int first
+            = static_cast<int>(std::find_if(lines.begin(), lines.end(), [&](const CreditLine& l) {
+                  return texts[1].text == l.text;
+              }) - lines.begin());
         const CreditGroup group = nextCreditGroup(lines, first);
         ASSERT_EQ(texts.size(), 1u + static_cast<std::size_t>(group.count));
         const bool italic = lines[static_cast<std::size_t>(first)].highlighted;
@@ -227,7 +225,7 @@ TEST_F(AboutBoxTest, F1OpensTheHelpContents)
     installDialogHelp(*m_box, help);
     pressF1(*m_box);
     EXPECT_EQ(help.requests(),
-              std::vector<RecordingHelpEngine::Request>({ { "TRAKVANS.hlp", kHelpContents } }));
+        std::vector<RecordingHelpEngine::Request>({ { "TRAKVANS.hlp", kHelpContents } }));
 }
 
 } // namespace

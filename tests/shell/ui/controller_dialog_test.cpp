@@ -1,5 +1,4 @@
 #include "controller_fixture.h"
-
 #include "shell/controllerfiles.h"
 #include "shell/help.h"
 #include "shell/ui/controllerdialog.h"
@@ -17,8 +16,7 @@ class ControllerDialogTest : public ControllerFixture {
 protected:
     std::unique_ptr<ControllerDialog> open(const QString& searchPath = "")
     {
-        auto dialog = std::make_unique<ControllerDialog>(m_services, m_result, nullptr,
-                                                         searchPath);
+        auto dialog = std::make_unique<ControllerDialog>(m_services, m_result, nullptr, searchPath);
         dialog->show();
         return dialog;
     }
@@ -67,7 +65,7 @@ TEST_F(ControllerDialogTest, IsLaidOutAsDesigned)
 
     // Centred over the player's client area, just below its menu bar, as the player places it.
     EXPECT_EQ(ControllerDialog::positionOver({ 1000, 2000, 9000, 6000 }, { 8880, 5400 }),
-              QPoint(1000 + 60 + 1335, 2000 + 60 + 600 + 50));
+        QPoint(1000 + 60 + 1335, 2000 + 60 + 600 + 50));
 }
 
 TEST_F(ControllerDialogTest, OpensOnAFreshSettingsFileInTheCurrentDirectory)
@@ -182,8 +180,8 @@ TEST_F(ControllerDialogTest, LoadAndSaveRefusesWhileTheProgramRuns)
     dialog->Save_Click();
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_EQ(m_boxes.shown()[0].text,
-              "For the Save to be complete and correct, it cannot be running.  Please close the "
-              "selected program, and try this procedure again!");
+        "For the Save to be complete and correct, it cannot be running.  Please close the "
+        "selected program, and try this procedure again!");
     EXPECT_EQ(m_boxes.shown()[0].style, 16);
     EXPECT_FALSE(m_pointer.isBusy());
     EXPECT_TRUE(dialog->isVisible());
@@ -203,7 +201,7 @@ TEST_F(ControllerDialogTest, LoadAndSaveWithNothingChosenDoesNothing)
 
 struct CaptureCase {
     const char* name;
-    bool opens;     // the program opens its window in time
+    bool opens; // the program opens its window in time
     bool activates; // and the window manager makes it the active one
     const char* windowClass;
     const char* title;
@@ -254,10 +252,8 @@ TEST_P(LoadAndSave, StoresTheWindowThatOpens)
     EXPECT_EQ(m_result.ControllerAction, kControllerNothing);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Windows, LoadAndSave,
-    testing::Values(
-        CaptureCase { "active", true, true, "Volume-tool", "Volume Tool 2.1" },
+INSTANTIATE_TEST_SUITE_P(Windows, LoadAndSave,
+    testing::Values(CaptureCase { "active", true, true, "Volume-tool", "Volume Tool 2.1" },
         CaptureCase { "opened_without_focus", true, false, "Volume-tool", "Volume Tool 2.1" },
         // Too slow: whatever is active when the wait runs out, here the dialog itself.
         CaptureCase { "too_slow", false, false, "vantrak", "Vantrak - CD Controller Selection" }),

@@ -1,5 +1,4 @@
 #include "controller_fixture.h"
-
 #include "shell/ui/controllerdialog.h"
 #include "shell/ui/controllerlists.h"
 
@@ -16,8 +15,8 @@ TEST_F(ExecuteControllerTest, SaysSoWhenNoControllerIsSet)
     ExecuteController(m_services, m_result);
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_EQ(m_boxes.shown()[0].text,
-              "THE CD CONTROLLER HAS NOT BEEN SET YET!\n\nChoose 'CD Controller Setup...' from "
-              "the 'File' Menu and tell me where your volume control is!");
+        "THE CD CONTROLLER HAS NOT BEEN SET YET!\n\nChoose 'CD Controller Setup...' from "
+        "the 'File' Menu and tell me where your volume control is!");
     EXPECT_EQ(m_boxes.shown()[0].style, 48);
     EXPECT_TRUE(m_processes.started().empty());
     EXPECT_FALSE(m_pointer.isBusy());
@@ -62,16 +61,15 @@ TEST_P(ExecuteControllerCases, StartsOrRestoresTheController)
     EXPECT_FALSE(m_pointer.isBusy());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Desktop, ExecuteControllerCases,
+INSTANTIATE_TEST_SUITE_P(Desktop, ExecuteControllerCases,
     testing::Values(
         ExecuteCase { "not_running", false, "Pavucontrol", "Volume Control", true, false },
         ExecuteCase { "running_minimised", true, "Pavucontrol", "Volume Control", true, true },
-        ExecuteCase { "running_not_minimised", true, "Pavucontrol", "Volume Control", false,
-                      false },
+        ExecuteCase {
+            "running_not_minimised", true, "Pavucontrol", "Volume Control", false, false },
         // The class alone finds a window whose title has changed since it was stored.
-        ExecuteCase { "running_minimised_new_title", true, "pavucontrol", "Output Devices", true,
-                      true },
+        ExecuteCase {
+            "running_minimised_new_title", true, "pavucontrol", "Output Devices", true, true },
         ExecuteCase { "running_without_its_window", true, nullptr, nullptr, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -110,8 +108,8 @@ TEST_F(ExecuteControllerTest, AFailedRestartTellsWhenTheSetupIsStale)
         ASSERT_EQ(m_boxes.shown().size(), c.message ? 1u : 0u);
         if (c.message) {
             EXPECT_EQ(m_boxes.shown()[0].text,
-                      "Something in your sound control has changed.  Please run Setup CD "
-                      "Controller from the File menu again!");
+                "Something in your sound control has changed.  Please run Setup CD "
+                "Controller from the File menu again!");
             EXPECT_EQ(m_boxes.shown()[0].style, 16);
         }
         EXPECT_FALSE(m_pointer.isBusy());
@@ -123,9 +121,8 @@ class ControllerSetupTest : public ControllerFixture {
 protected:
     void runSetup(std::function<void(ControllerDialog&)> script)
     {
-        m_dialogs.script("CONTROL", [script](QDialog& dialog) {
-            script(static_cast<ControllerDialog&>(dialog));
-        });
+        m_dialogs.script("CONTROL",
+            [script](QDialog& dialog) { script(static_cast<ControllerDialog&>(dialog)); });
         DoControl_Click(m_services, m_result, nullptr);
         EXPECT_TRUE(m_dialogs.allScriptsUsed());
         EXPECT_EQ(m_result.ControllerAction, kControllerNothing);
@@ -170,8 +167,8 @@ TEST_F(ControllerSetupTest, LoadAppSaysSoWhenTheWindowIsNotThere)
     });
     ASSERT_EQ(m_boxes.shown().size(), 1u);
     EXPECT_EQ(m_boxes.shown()[0].text,
-              "Something in your sound control has changed.  Please run Setup CD Controller "
-              "from the File menu again!");
+        "Something in your sound control has changed.  Please run Setup CD Controller "
+        "from the File menu again!");
     EXPECT_EQ(m_boxes.shown()[0].style, 16);
     EXPECT_TRUE(m_windows.restored().empty());
 }

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -61,8 +60,8 @@ protected:
     {
         return m_settings.read("Mixer", key, missing);
     }
-    void storeController(const QString& dir, const QString& file, const QString& windowClass,
-                         const QString& title)
+    void storeController(
+        const QString& dir, const QString& file, const QString& windowClass, const QString& title)
     {
         ASSERT_TRUE(m_settings.write("Mixer", "Dir", dir));
         ASSERT_TRUE(m_settings.write("Mixer", "File", file));
@@ -83,8 +82,7 @@ protected:
     ScriptedDialogRunner m_dialogs;
     int m_timerEnabled = 0;
     ControllerServices m_services { m_settings, m_processes, m_windows, m_boxes, m_pointer,
-                                    m_events,   m_clock,     m_dialogs,
-                                    [this] { ++m_timerEnabled; } };
+        m_events, m_clock, m_dialogs, [this] { ++m_timerEnabled; } };
     ControllerResult m_result;
 };
 

@@ -9,7 +9,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBrowser>
-
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -108,8 +107,8 @@ TEST(HelpEngineWindow, F1InEveryDialogOfTheProgramOpensTheContents)
 {
     RecordingHelpEngine help;
     const std::unique_ptr<QObject> key(installDialogHelp(*qApp, help));
-    const char* const dialogs[] = { "ChgTrack", "SeekSet", "Sens", "Scan", "Rand", "Tapes",
-                                    "Saveit", "Titles", "STATS" };
+    const char* const dialogs[]
+        = { "ChgTrack", "SeekSet", "Sens", "Scan", "Rand", "Tapes", "Saveit", "Titles", "STATS" };
     for (const char* name : dialogs) {
         SCOPED_TRACE(name);
         help.clear();
@@ -120,7 +119,7 @@ TEST(HelpEngineWindow, F1InEveryDialogOfTheProgramOpensTheContents)
         field->setFocus();
         pressF1(dialog);
         EXPECT_EQ(help.requests(),
-                  std::vector<RecordingHelpEngine::Request>({ { "TRAKVANS.hlp", kHelpContents } }));
+            std::vector<RecordingHelpEngine::Request>({ { "TRAKVANS.hlp", kHelpContents } }));
     }
     // Outside a dialog F1 is the player's own key.
     help.clear();
