@@ -58,6 +58,8 @@ private:
     bool hasWindowManager();
     xcb_window_t topLevelOf(xcb_window_t window);
     std::vector<WindowId> windowsFromTree();
+    void selectChanges(bool on);
+    bool discardEvents();
 
     xcb_connection_t* m_connection;
     int m_screenNumber;
@@ -88,12 +90,6 @@ X11WindowSystem::X11WindowSystem(xcb_connection_t* connection, int screen)
     if (m_screenNumber >= 0 && m_screenNumber < m_ewmh.nb_screens)
         m_root = m_ewmh.screens[m_screenNumber]->root;
     m_wmState = atom("WM_STATE");
-
-    // Wake waitForChange() when the active window or the window list changes, and, with no
-    // window manager, when a top-level window is mapped or unmapped.
-    const std::uint32_t mask = XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
-    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(m_connection);
 }
 
 X11WindowSystem::~X11WindowSystem()
@@ -258,21 +254,40 @@ bool X11WindowSystem::restore(WindowId window)
     return true;
 }
 
+void X11WindowSystem::selectChanges(bool on)
+{
+    // Only while someone waits: events nobody reads would pile up for the whole session.
+    // Property changes of the root window tell of another active window or window list; with
+    // no window manager, map and unmap of its children tell of windows coming and going.
+    const std::uint32_t mask = on
+        ? XCB_EVENT_MASK_PROPERTY_CHANGE | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+        : XCB_EVENT_MASK_NO_EVENT;
+    xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
+    // A round trip, so that every event sent before the change is in the queue.
+    XcbReply<xcb_get_input_focus_reply_t> sync(
+        xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
+}
+
+bool X11WindowSystem::discardEvents()
+{
+    bool any = false;
+    while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
+        any = true;
+        std::free(event);
+    }
+    return any;
+}
+
 void X11WindowSystem::waitForChange(int timeoutMs)
 {
-    bool changed = false;
-    auto drain = [&] {
-        while (xcb_generic_event_t* event = xcb_poll_for_event(m_connection)) {
-            changed = true;
-            std::free(event);
-        }
-    };
-    drain();
-    if (changed || timeoutMs <= 0)
+    if (timeoutMs <= 0)
         return;
+    selectChanges(true);
     pollfd descriptor { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
-    if (::poll(&descriptor, 1, timeoutMs) > 0)
-        drain();
+    if (!discardEvents())
+        ::poll(&descriptor, 1, timeoutMs);
+    selectChanges(false);
+    discardEvents();
 }
 
 #endif
