@@ -21,11 +21,12 @@ const QString& soundControlChanged()
 }
 
 // The controller's main window: the one with the stored class and title, else the topmost
-// with the stored class (a title that changes with what the window shows still finds it).
+// with the stored class (a title that changes with what the window shows still finds it). A
+// window that had no class is known by its title alone.
 WindowId controllerWindow(WindowSystem& windows, const QString& windowClass, const QString& title)
 {
     if (windowClass.isEmpty())
-        return kNoWindow;
+        return title.isEmpty() ? kNoWindow : windows.findByTitle(title);
     if (!title.isEmpty()) {
         if (const WindowId window = windows.findByClassAndTitle(windowClass, title))
             return window;

@@ -73,6 +73,33 @@ INSTANTIATE_TEST_SUITE_P(Desktop, ExecuteControllerCases,
         ExecuteCase { "running_without_its_window", true, nullptr, nullptr, false, false }),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(ExecuteControllerTest, AWindowWithoutAClassIsKnownByItsTitle)
+{
+    struct Case {
+        const char* name;
+        const char* storedTitle;
+        bool restored;
+    };
+    const Case cases[] = {
+        { "title stored", "Event Tester", true },
+        { "nothing stored", "", false },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedWindowSystem windows;
+        ScriptedProcesses processes;
+        ControllerServices services { m_settings, processes, windows, m_boxes, m_pointer, m_events,
+            m_clock, m_dialogs, nullptr };
+        storeController(m_programs, "mixer", "", c.storedTitle);
+        const WindowId window = windows.add("", "Event Tester", true);
+        processes.setRunning(program("mixer"), true);
+        ExecuteController(services, m_result);
+        EXPECT_EQ(windows.restored().size(), c.restored ? 1u : 0u);
+        EXPECT_EQ(windows.isMinimised(window), !c.restored);
+        EXPECT_EQ(processes.started().size(), c.restored ? 0u : 1u);
+    }
+}
+
 TEST_F(ExecuteControllerTest, StartsAPathFullOfShellCharactersAsOneProgram)
 {
     const QString dir = "/opt/my mixer; rm -rf ~";
