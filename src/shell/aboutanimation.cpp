@@ -53,7 +53,7 @@ std::uint32_t cgaColor(int number)
 }
 
 AboutAnimation::AboutAnimation(const Clock& clock, RandomSource& random,
-    std::span<const CreditLine> credits, TwipsRect designed)
+    std::span<const CreditLine> credits, PanelRect designed)
     : m_clock(clock)
     , m_random(random)
     , m_credits(credits)

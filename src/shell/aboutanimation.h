@@ -35,12 +35,13 @@ constexpr int kBounceTop = 120;
 constexpr int kBounceBottomMargin = 25;
 constexpr int kBounceStep = 170;
 
-struct TwipsRect {
+// The credits panel's place and size, in whole twips.
+struct PanelRect {
     int left = 0;
     int top = 0;
     int width = 0;
     int height = 0;
-    bool operator==(const TwipsRect&) const = default;
+    bool operator==(const PanelRect&) const = default;
 };
 
 // The colours 0..15 of the CGA palette, as &HBBGGRR.
@@ -71,7 +72,7 @@ public:
 
     AboutAnimation(const Clock& clock, RandomSource& random,
         std::span<const CreditLine> credits = CreditLines(),
-        TwipsRect designed
+        PanelRect designed
         = { kThanksDesignedLeft, kThanksDesignedTop, kThanksWidth, kThanksHeight });
 
     void start();
@@ -82,7 +83,7 @@ public:
     Tick tick();
 
     bool bouncing() const { return m_bouncing; }
-    const TwipsRect& panel() const { return m_panel; }
+    const PanelRect& panel() const { return m_panel; }
     int okLeft() const { return m_okLeft; }
     int okTop() const { return m_okTop; }
     int interval() const { return m_interval; }
@@ -101,7 +102,7 @@ private:
     const Clock& m_clock;
     RandomSource& m_random;
     std::span<const CreditLine> m_credits;
-    TwipsRect m_panel;
+    PanelRect m_panel;
     bool m_bouncing = false;
     int m_dx = kBounceStep;
     int m_dy = kBounceStep;

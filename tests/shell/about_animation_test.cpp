@@ -10,8 +10,8 @@ namespace vantrak {
 namespace {
 
 struct Step {
-    TwipsRect before;
-    TwipsRect after;
+    PanelRect before;
+    PanelRect after;
     int intervalBefore;
     AboutAnimation::Tick tick;
 };
@@ -22,7 +22,7 @@ std::vector<Step> runToStop(ManualClock& clock, AboutAnimation& animation)
     std::vector<Step> steps;
     while (animation.bouncing() && steps.size() < 1000) {
         clock.set(animation.nextTickAt());
-        const TwipsRect before = animation.panel();
+        const PanelRect before = animation.panel();
         const int interval = animation.interval();
         const auto ticks = animation.poll();
         EXPECT_EQ(ticks.size(), 1u);
@@ -43,7 +43,7 @@ protected:
 TEST_F(AboutAnimationTest, IdlesUntilTheIconIsClicked)
 {
     AboutAnimation animation(m_clock, m_random);
-    EXPECT_EQ(animation.panel(), (TwipsRect { 2, kThanksDesignedTop - 175, 2565, 1425 }));
+    EXPECT_EQ(animation.panel(), (PanelRect { 2, kThanksDesignedTop - 175, 2565, 1425 }));
     EXPECT_FALSE(animation.bouncing());
 
     m_clock.set(1999);
@@ -75,7 +75,7 @@ TEST_F(AboutAnimationTest, SpeedsUpShrinksAndStopsBelowFiveMilliseconds)
     EXPECT_TRUE(steps.back().tick.stopped);
 
     EXPECT_FALSE(animation.bouncing());
-    const TwipsRect rest = animation.panel();
+    const PanelRect rest = animation.panel();
     EXPECT_EQ(rest.width, 2565);
     EXPECT_EQ(rest.height, 1425);
     EXPECT_GE(rest.left, 1);
@@ -113,8 +113,8 @@ TEST_F(AboutAnimationTest, BouncesInsideTheBox)
         for (const Step& s : runToStop(m_clock, animation)) {
             if (s.tick.stopped)
                 continue;
-            const TwipsRect& b = s.before;
-            const TwipsRect& a = s.after;
+            const PanelRect& b = s.before;
+            const PanelRect& a = s.after;
             if (b.left < 0) {
                 EXPECT_GT(a.left, b.left);
             }

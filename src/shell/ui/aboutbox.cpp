@@ -188,7 +188,7 @@ void AboutBox::armTimer()
 void AboutBox::follow()
 {
     // The widgets take the animation's state: panel and icon, and where OK has walked to.
-    const TwipsRect& panel = m_animation.panel();
+    const PanelRect& panel = m_animation.panel();
     Thanks->setGeometry(twipsToPixels(panel.left, panel.top, panel.width, panel.height));
     Thanks->setVisible(m_animation.bouncing());
     Thanks->raise();

@@ -101,7 +101,7 @@ TEST_F(AboutBoxTest, ClickOnTheIconSetsTheCreditsBouncingUntilTheyStopByThemselv
         ++ticks;
         if (!m_box->animation().bouncing())
             break;
-        const TwipsRect& panel = m_box->animation().panel();
+        const PanelRect& panel = m_box->animation().panel();
         EXPECT_EQ(m_box->Thanks->geometry(),
             twipsToPixels(panel.left, panel.top, panel.width, panel.height));
         EXPECT_EQ(m_box->OK->pos(),
