@@ -105,7 +105,6 @@ public:
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
-    void DrawReadoutFrames(std::uint32_t bgr);
     void SaveSettings();
     void CloseHelp();
     void CloseOtherWindows();
