@@ -8,6 +8,7 @@
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "player/ui/music.h"
+#include "programming/ui/listlines.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -41,7 +42,7 @@ void DiscCatalogue::IdentifyDisc()
         = vantrak::IdentifyDisc(m_index, disc.CurrentDiscId, m_directory, disc.ShowOnIdentify);
     takeOver(result);
     if (result.Selected)
-        replaceLines(m_music.Selected, *result.Selected);
+        setLines(m_music.Selected, *result.Selected);
     if (result.shown) {
         disc.ClearProgrammeOnChange = false;
         disc.ShowOnIdentify = false;
@@ -71,12 +72,12 @@ void DiscCatalogue::ReadOut_Change()
     takeOver(result.identified);
     disc.ShowOnIdentify = result.ShowOnIdentify;
     disc.ClearProgrammeOnChange = result.ClearProgrammeOnChange;
-    replaceLines(m_music.TrackList, result.tracks.TrackList);
+    setLines(m_music.TrackList, result.tracks.TrackList);
     disc.TrackSeconds = result.tracks.TrackSeconds;
     disc.DiscTotalSeconds = result.tracks.DiscTotalSeconds;
     m_music.writes().setText(m_music.TotalTime, qt(result.tracks.TotalTime));
     if (result.Selected)
-        replaceLines(m_music.Selected, *result.Selected);
+        setLines(m_music.Selected, *result.Selected);
 }
 
 void DiscCatalogue::takeOver(const IdentifyResult& result)
@@ -96,13 +97,6 @@ void DiscCatalogue::takeOver(const IdentifyResult& result)
     }
     if (result.ArtistName)
         writes.setText(m_music.ArtistName, qt(*result.ArtistName));
-}
-
-void DiscCatalogue::replaceLines(QListWidget* list, const TrackLines& lines)
-{
-    m_music.writes().clear(list);
-    for (const std::u16string& line : lines)
-        list->addItem(qt(line));
 }
 
 } // namespace vantrak

@@ -1,11 +1,8 @@
 #pragma once
 
 #include "catalogue/catalogueindex.h"
-#include "programming/tracklist.h"
 
 #include <filesystem>
-
-class QListWidget;
 
 namespace vantrak {
 
@@ -47,7 +44,6 @@ public:
 private:
     // The disc texts, CurrentEntry and the lines a shown identification writes.
     void takeOver(const IdentifyResult& result);
-    void replaceLines(QListWidget* list, const TrackLines& lines);
     int show(const Message& message);
 
     Music& m_music;

@@ -27,6 +27,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_trackProgramming(*this)
     , m_discCatalogue(*this)
 {
     setObjectName("Music");
@@ -62,6 +63,7 @@ void Music::setCollapsedHeight()
 
 void Music::wireHandlers()
 {
+    m_trackProgramming.wire();
     Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
     Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };
     Sound->PlayClick = [this](bool& cancel) { m_transport.Play_Click(cancel); };

@@ -12,6 +12,7 @@
 #include "player/ui/readouts.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
+#include "programming/ui/trackprogramming.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -63,6 +64,7 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    TrackProgramming& trackProgramming() { return m_trackProgramming; }
     DiscCatalogue& discCatalogue() { return m_discCatalogue; }
 
     // Operations the handler groups share.
@@ -107,7 +109,6 @@ public:
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
-    void DrawReadoutFrames(std::uint32_t bgr);
     void SaveSettings();
     void CloseHelp();
     void CloseOtherWindows();
@@ -205,6 +206,7 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    TrackProgramming m_trackProgramming;
     DiscCatalogue m_discCatalogue;
 
     bool m_loaded = false;
