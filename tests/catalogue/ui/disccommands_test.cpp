@@ -6,6 +6,7 @@
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/picturestrip.h"
 #include "player/ui/soundbar.h"
+#include "programming/ui/trackprogramming.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -99,7 +100,8 @@ TEST_F(LoadProgramme, IsRefusedForADiscWithoutAnEntry)
         run(1000);
         ASSERT_EQ(title(), c.title);
         music->Selected->addItem("2   (02:22)");
-        music->TrackRange->setChecked(true);
+        music->trackProgramming().selection().choose(SelectionOption::TrackRange);
+        ASSERT_EQ(music->PlaySelected->text(), "&Play Track Range");
         scripted.boxes.clear();
         scripted.boxes.answer(kIdOk);
         scripted.pointer.setBusy(true);
