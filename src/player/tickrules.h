@@ -16,8 +16,9 @@ bool DiscArrivedOrHalted(int lastMode, int mode);
 bool HaltedByItself(const QString& status, const QString& currentTrack);
 
 // Marker texts that stand in the disc title and artist.
+// The catalogue's marker texts (catalogue/identifydisc.h), as the window compares them.
 constexpr QLatin1String kNotCatalogued("Not Catalogued Yet!");
-constexpr QLatin1String kArtistUnknown("Artist Unknown");
+constexpr QLatin1String kArtistUnknownText("Artist Unknown");
 constexpr QLatin1String kNoneCatalogued("No CD's Are Catalogued");
 
 // The artist line under the title: "by " and the artist, the unknown-artist marker as it is,
