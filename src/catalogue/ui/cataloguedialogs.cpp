@@ -4,7 +4,6 @@
 #include "catalogue/editormessages.h"
 #include "catalogue/identifydisc.h"
 #include "catalogue/statstexts.h"
-#include "catalogue/ui/editorsupport.h"
 #include "catalogue/ui/stats.h"
 #include "platform/cdwrapper.h"
 #include "platform/ui/busypointer.h"
@@ -13,6 +12,8 @@
 #include "platform/ui/picturestrip.h"
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
+#include "programming/ui/dialogsupport.h"
+#include "programming/ui/listlines.h"
 
 #include <QAction>
 #include <QLabel>
@@ -20,16 +21,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
-#include <system_error>
 
 namespace vantrak {
-
-std::filesystem::path CatalogueDirectory()
-{
-    std::error_code error;
-    std::filesystem::path directory = std::filesystem::current_path(error);
-    return error ? std::filesystem::path(".") : directory;
-}
 
 CatalogueDialogs::CatalogueDialogs(Music& music)
     : QObject(&music)
@@ -53,11 +46,10 @@ void CatalogueDialogs::Save_Click()
 
     services.pointer.setBusy(true);
     {
-        const std::filesystem::path directory = CatalogueDirectory();
-        const CatalogueIndex index = vantrak::LoadCatalogueIndex(directory);
-        const SaveitSources sources { m_music.settingsFile(), directory, index,
-            toU16(m_music.disc().DiscTitle), linesOf(*m_music.TrackList),
-            linesOf(SaveRandomAsProgramme ? *m_music.RandomTracks : *m_music.Selected) };
+        const DiscCatalogue& catalogue = m_music.discCatalogue();
+        const SaveitSources sources { m_music.settingsFile(), catalogue.directory(),
+            catalogue.index(), toU16(m_music.disc().DiscTitle), linesOf(m_music.TrackList),
+            linesOf(SaveRandomAsProgramme ? m_music.RandomTracks : m_music.Selected) };
         Saveit editor(services, *this, titleEdit, sources, &m_music);
         services.dialogs.run(editor);
     }
@@ -119,12 +111,8 @@ void CatalogueDialogs::LoadCatalogueIndex()
 
 void CatalogueDialogs::replaceLists(const TrackLines& TrackList, const TrackLines& Selected)
 {
-    m_music.writes().clear(m_music.TrackList);
-    for (const std::u16string& line : TrackList)
-        m_music.TrackList->addItem(toQString(line));
-    m_music.writes().clear(m_music.Selected);
-    for (const std::u16string& line : Selected)
-        m_music.Selected->addItem(toQString(line));
+    setLines(m_music.TrackList, TrackList);
+    setLines(m_music.Selected, Selected);
 }
 
 } // namespace vantrak

@@ -4,7 +4,6 @@
 #include "catalogue/ui/titles.h"
 
 #include <QObject>
-#include <filesystem>
 
 namespace vantrak {
 
@@ -36,8 +35,5 @@ private:
 
     Music& m_music;
 };
-
-// Where the catalogue files are: the working directory.
-std::filesystem::path CatalogueDirectory();
 
 } // namespace vantrak

@@ -6,7 +6,6 @@
 #include "catalogue/editortitlelist.h"
 #include "catalogue/entrysearch.h"
 #include "catalogue/tracktitles.h"
-#include "catalogue/ui/editorsupport.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
 #include "platform/ui/busypointer.h"
@@ -14,6 +13,8 @@
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/twips.h"
 #include "programming/tracklines.h"
+#include "programming/ui/dialogsupport.h"
+#include "programming/ui/listlines.h"
 #include "shell/settings.h"
 
 #include <QCheckBox>
@@ -161,9 +162,8 @@ void Saveit::wireHandlers()
     connect(Categories, &QComboBox::currentIndexChanged, this, [this] { Categories_Click(); });
     connect(Title, &QComboBox::activated, this, [this](int position) { Title_Click(position); });
     connect(AllTracks, &QListWidget::itemDoubleClicked, this, [this] { AllTracks_DblClick(); });
-    new SelectAllOnFocus(Title, Title->lineEdit());
-    for (QLineEdit* box : { Artist, RecordCompany, UD })
-        new SelectAllOnFocus(box, box);
+    for (QLineEdit* box : { Title->lineEdit(), Artist, RecordCompany, UD })
+        new SelectAllOnFocus(box);
 }
 
 void Saveit::Form_Load(const SaveitSources& sources)
@@ -237,7 +237,7 @@ void Saveit::loadSelectedRecord()
 EditorFields Saveit::fields() const
 {
     return { toU16(Title->currentText()), toU16(Artist->text()), toU16(RecordCompany->text()),
-        toU16(Categories->currentText()), linesOf(*AllTracks), linesOf(*SelectedTracks) };
+        toU16(Categories->currentText()), linesOf(AllTracks), linesOf(SelectedTracks) };
 }
 
 void Saveit::OK_Click()

@@ -1,8 +1,9 @@
 #include "catalogue/ui/titles.h"
 
 #include "catalogue/tracktitles.h"
-#include "catalogue/ui/editorsupport.h"
 #include "programming/tracklines.h"
+#include "programming/ui/dialogsupport.h"
+#include "programming/ui/listlines.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -13,6 +14,20 @@
 #include <QVBoxLayout>
 
 namespace vantrak {
+
+namespace {
+
+// Writes the lines that differ, so the list keeps its highlighted entry.
+void rewriteLines(QListWidget& list, const TrackLines& lines)
+{
+    for (int row = 0; row < list.count() && row < static_cast<int>(lines.size()); ++row) {
+        const QString text = toQString(lines[static_cast<std::size_t>(row)]);
+        if (list.item(row)->text() != text)
+            list.item(row)->setText(text);
+    }
+}
+
+} // namespace
 
 Titles::Titles(TitleEditState& state, QListWidget& AllTracks, QListWidget& SelectedTracks,
     QCheckBox& AutoScroll, QWidget* editor)
@@ -76,11 +91,11 @@ void Titles::showEvent(QShowEvent* event)
 
 void Titles::OK_Click()
 {
-    TrackLines all = linesOf(m_allTracks);
-    TrackLines selected = linesOf(m_selectedTracks);
+    TrackLines all = linesOf(&m_allTracks);
+    TrackLines selected = linesOf(&m_selectedTracks);
     RetitleTrack(all, selected, m_editIndex, toU16(TrackName->text()));
-    setLines(m_allTracks, all);
-    setLines(m_selectedTracks, selected);
+    rewriteLines(m_allTracks, all);
+    rewriteLines(m_selectedTracks, selected);
     m_state.TitleCancelled = false;
     accept();
 }

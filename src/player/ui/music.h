@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ui/disccatalogue.h"
 #include "platform/profile.h"
 #include "platform/ui/services.h"
 #include "player/playerstate.h"
@@ -11,6 +12,7 @@
 #include "player/ui/readouts.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
+#include "programming/ui/trackprogramming.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -62,6 +64,8 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    TrackProgramming& trackProgramming() { return m_trackProgramming; }
+    DiscCatalogue& discCatalogue() { return m_discCatalogue; }
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -105,7 +109,6 @@ public:
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
-    void DrawReadoutFrames(std::uint32_t bgr);
     void SaveSettings();
     void CloseHelp();
     void CloseOtherWindows();
@@ -203,6 +206,8 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    TrackProgramming m_trackProgramming;
+    DiscCatalogue m_discCatalogue;
 
     bool m_loaded = false;
     bool m_ended = false;

@@ -11,16 +11,13 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
+#include <ostream>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
+// Texts in test output.
+void PrintTo(const QString& text, std::ostream* out);
 
 namespace vantrak::test {
 

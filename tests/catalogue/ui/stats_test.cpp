@@ -13,7 +13,7 @@
 namespace vantrak {
 namespace {
 
-using test::WindowTest;
+using test::EditorWindow;
 
 TEST(Stats, EveryLabelCarriesItsNameAndCaption)
 {
@@ -58,12 +58,12 @@ TEST(Stats, EveryLabelCarriesItsNameAndCaption)
         EXPECT_FALSE(line->objectName().isEmpty());
 }
 
-class StatsWindowTest : public WindowTest {
+class StatsWindowTest : public EditorWindow {
 public:
     // Opens the stats window from CDisk and keeps a copy of what it showed.
     void openStats()
     {
-        s.dialogs.script("STATS", [this](QDialog& dialog) {
+        scripted.dialogs.script("STATS", [this](QDialog& dialog) {
             auto& stats = static_cast<STATS&>(dialog);
             shown.clear();
             shown["caption"] = stats.windowTitle();
@@ -85,24 +85,24 @@ public:
 
 TEST_F(StatsWindowTest, AnUncataloguedDiscAndThePlayerSettings)
 {
-    writeSetting("Scanning", "Length", "4700");
-    writeSetting("Timing", "Sensitivity", "450");
-    writeSetting("Timing", "Sensitivity 2", "1200");
-    writeSetting("Position", "Elapsed", "3");
-    writeSetting("Timing", "SeekBurst", "-1");
-    writeSetting("Position", "AutoClose", "-1");
-    startWithDisc();
+    setSetting("Scanning", "Length", "4700");
+    setSetting("Timing", "Sensitivity", "450");
+    setSetting("Timing", "Sensitivity 2", "1200");
+    setSetting("Position", "Elapsed", "3");
+    setSetting("Timing", "SeekBurst", "-1");
+    setSetting("Position", "AutoClose", "-1");
+    start(test::DiscA());
     music->Selected->addItems({ "1   (03:20)", "2   (04:05)" });
     music->RandomTracks->addItems({ "5   (06:01)", "1   (03:20)", "3   (05:10)" });
     openStats();
     const std::map<QString, QString> expected {
         { "caption", "Stats on... No CD's Are Catalogued" },
         { "Title", "No CD's Are Catalogued" },
-        { "Artist", music->ArtistName->text() },
+        { "Artist", " " },
         { "RLabel", "" },
         { "Category", "" },
         { "TotalTracks", "5" },
-        { "TotalTime", "21:24" },
+        { "TotalTime", "16:30" },
         { "TotalSelected", "2" },
         { "RandomTracks", "3" },
         { "Elapsed", "Remaining Time Overall" },
@@ -113,13 +113,13 @@ TEST_F(StatsWindowTest, AnUncataloguedDiscAndThePlayerSettings)
         { "scanlock", "5" },
     };
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(s.pointer.isBusy());
+    EXPECT_FALSE(scripted.pointer.isBusy());
 }
 
 TEST_F(StatsWindowTest, ACataloguedDiscShowsItsEntry)
 {
-    startWithDisc();
-    writeSetting("DefCat", "Cat", "4");
+    start(test::DiscA());
+    setSetting("DefCat", "Cat", "4");
     catalogue([](Saveit& e) {
         e.Title->setEditText("Blue Train");
         e.Artist->setText("John Coltrane");
@@ -142,7 +142,7 @@ TEST_F(StatsWindowTest, TheScanLockValue)
     };
     const Case cases[] = { { "4700", "5" }, { "9400", "10" }, { "14100", "15" }, { "", "0" },
         { "2820", "3" }, { "1410", "2" }, { "2350", "2" } };
-    startWithDisc();
+    start(test::DiscA());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         music->options().ScanLockInterval = std::atol(c.setting);
@@ -153,9 +153,9 @@ TEST_F(StatsWindowTest, TheScanLockValue)
 
 TEST_F(StatsWindowTest, TheSensitivityPairAsTheWindowHoldsIt)
 {
-    writeSetting("Timing", "Sensitivity", "300");
-    writeSetting("Timing", "Sensitivity 2", "900");
-    startWithDisc();
+    setSetting("Timing", "Sensitivity", "300");
+    setSetting("Timing", "Sensitivity 2", "900");
+    start(test::DiscA());
     openStats();
     EXPECT_EQ(shown["Sensi"], "User Defined");
     // Set by hand to exactly the Low pair.
@@ -171,7 +171,7 @@ TEST_F(StatsWindowTest, TheSensitivityPairAsTheWindowHoldsIt)
 TEST_F(StatsWindowTest, ItSitsCentredJustAboveTheWindowsBottom)
 {
     setLogicalDpiForTests(96);
-    startWithDisc();
+    start(test::DiscA());
     music->move(120, 60);
     openStats();
     setLogicalDpiForTests(0);
@@ -183,17 +183,17 @@ TEST_F(StatsWindowTest, ItSitsCentredJustAboveTheWindowsBottom)
 
 TEST_F(StatsWindowTest, TheMenuItemOpensItAndStandbyKeepsItShut)
 {
-    startWithDisc();
+    start(test::DiscA());
     EXPECT_TRUE(music->menus.DoShowStats->isEnabled());
-    s.dialogs.script("STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
+    scripted.dialogs.script("STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
     music->menus.DoShowStats->trigger();
-    EXPECT_EQ(s.dialogs.opened().size(), 1u);
+    EXPECT_EQ(scripted.dialogs.opened().size(), 1u);
 
     music->player().StandbyActive = true;
     emit music->CDisk->clicked();
     music->menus.DoShowStats->trigger();
-    EXPECT_EQ(s.dialogs.opened().size(), 1u);
-    EXPECT_FALSE(s.pointer.isBusy());
+    EXPECT_EQ(scripted.dialogs.opened().size(), 1u);
+    EXPECT_FALSE(scripted.pointer.isBusy());
 }
 
 } // namespace

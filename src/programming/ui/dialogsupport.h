@@ -1,7 +1,6 @@
 #pragma once
 
 #include "programming/message.h"
-#include "programming/tracklist.h"
 
 #include <QObject>
 #include <QString>
@@ -9,7 +8,7 @@
 #include <string_view>
 
 class QLineEdit;
-class QListWidget;
+class QWidget;
 
 namespace vantrak {
 
@@ -24,25 +23,23 @@ template <typename Widget> Widget* nameControl(Widget* widget, const char* name)
     return widget;
 }
 
+// Moves a dialog to the middle of the main window: top = window top + window height / 2 -
+// dialog height / 2, left likewise, in whole pixels.
+void centreOnWindow(QWidget& dialog, const QWidget* window);
+
 QString toQString(std::u16string_view text);
 std::u16string toU16(const QString& text);
 
-// Shows a box the logic decided on; returns the button pressed.
+// Shows a box the logic decided on and returns the button pressed.
 int showMessage(MessageBoxes& boxes, const Message& message);
 
-// The lines of a list, in order, and the reverse: a line whose text differs is rewritten,
-// lines are added or removed at the end.
-TrackLines linesOf(const QListWidget& list);
-void setLines(QListWidget& list, const TrackLines& lines);
-
-// Selects a text box's whole text each time it receives the focus, so typing replaces it. A
-// click would clear a selection made at once, so then it is made again once the click is
-// handled. Watches `watched` (an editable combo box gets the focus itself, not its edit
-// field) and selects in `box`.
+// Selects a text box's whole text whenever it receives the focus, so typing replaces it.
+// A click would clear a selection made at once, so for a click it is made again once the
+// press has been handled.
 class SelectAllOnFocus final : public QObject {
     Q_OBJECT
 public:
-    SelectAllOnFocus(QWidget* watched, QLineEdit* box);
+    explicit SelectAllOnFocus(QLineEdit* box);
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
