@@ -19,6 +19,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -26,7 +27,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -57,6 +60,37 @@ QLineEdit* textBox(QWidget* parent, const char* name, int maxLength, QLabel* lab
     label->setBuddy(box);
     return box;
 }
+
+// The title box takes the focus itself and hands it to its edit field without the field
+// seeing a focus event of its own, so it is the box that is watched.
+class SelectTitleOnFocus final : public QObject {
+public:
+    explicit SelectTitleOnFocus(QComboBox* box)
+        : QObject(box)
+        , m_box(box)
+    {
+        box->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusIn && m_box->lineEdit()) {
+            m_box->lineEdit()->selectAll();
+            // A click places the cursor once the press is handled: select again after it.
+            if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason) {
+                QPointer<QComboBox> box(m_box);
+                QTimer::singleShot(0, m_box, [box] {
+                    if (box && box->lineEdit())
+                        box->lineEdit()->selectAll();
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QComboBox* m_box;
+};
 
 } // namespace
 
@@ -162,7 +196,8 @@ void Saveit::wireHandlers()
     connect(Categories, &QComboBox::currentIndexChanged, this, [this] { Categories_Click(); });
     connect(Title, &QComboBox::activated, this, [this](int position) { Title_Click(position); });
     connect(AllTracks, &QListWidget::itemDoubleClicked, this, [this] { AllTracks_DblClick(); });
-    for (QLineEdit* box : { Title->lineEdit(), Artist, RecordCompany, UD })
+    new SelectTitleOnFocus(Title);
+    for (QLineEdit* box : { Artist, RecordCompany, UD })
         new SelectAllOnFocus(box);
 }
 

@@ -1,7 +1,10 @@
 #include "catalogue/ui/editorfixture.h"
 
+#include <csignal>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrak::test {
 
@@ -37,6 +40,32 @@ std::int32_t Int32At(const Bytes& bytes, std::size_t offset)
     for (std::size_t i = 0; i < 4; ++i)
         bits |= static_cast<std::uint32_t>(bytes[offset + i]) << (8 * i);
     return static_cast<std::int32_t>(bits);
+}
+
+RefusedWrites::RefusedWrites(const std::filesystem::path& directory, std::uintmax_t catalogueSize)
+    : m_directory(directory)
+{
+    if (::geteuid() != 0) {
+        ::chmod((directory / "CDSAVE.CDP").c_str(), 0444);
+        ::chmod(directory.c_str(), 0555);
+        return;
+    }
+    m_limited = true;
+    m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &m_old);
+    const rlimit limit { static_cast<rlim_t>(catalogueSize), m_old.rlim_max };
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+RefusedWrites::~RefusedWrites()
+{
+    if (m_limited) {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+        return;
+    }
+    ::chmod(m_directory.c_str(), 0755);
+    ::chmod((m_directory / "CDSAVE.CDP").c_str(), 0644);
 }
 
 std::string Padded(std::string text, std::size_t width)

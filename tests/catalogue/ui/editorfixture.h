@@ -11,9 +11,10 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <filesystem>
-#include <ostream>
 #include <gtest/gtest.h>
+#include <ostream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 // Texts in test output.
@@ -72,6 +73,22 @@ std::int16_t Int16At(const Bytes& bytes, std::size_t offset);
 std::int32_t Int32At(const Bytes& bytes, std::size_t offset);
 // text padded with blanks to width.
 std::string Padded(std::string text, std::size_t width);
+
+// Makes the catalogue directory refuse writes while it lives: a read-only directory and file,
+// and for root, whom permissions do not stop, a limit on file sizes at the catalogue's size.
+class RefusedWrites final {
+public:
+    RefusedWrites(const std::filesystem::path& directory, std::uintmax_t catalogueSize);
+    ~RefusedWrites();
+    RefusedWrites(const RefusedWrites&) = delete;
+    RefusedWrites& operator=(const RefusedWrites&) = delete;
+
+private:
+    std::filesystem::path m_directory;
+    bool m_limited = false;
+    rlimit m_old {};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 // Records what the editor changes in the main window.
 class RecordingHost final : public SaveitHost {

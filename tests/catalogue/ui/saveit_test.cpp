@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -376,6 +375,8 @@ TEST_F(SaveitTest, TheTextBoxesSelectTheirWholeTextOnFocus)
     e.Artist->setText("Artist text");
     e.RecordCompany->setText("Label text");
     e.UD->setText("Category text");
+    e.activateWindow();
+    QApplication::setActiveWindow(&e);
     struct Case {
         const char* name;
         QWidget* focused;
@@ -389,10 +390,11 @@ TEST_F(SaveitTest, TheTextBoxesSelectTheirWholeTextOnFocus)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        e.OK->setFocus(Qt::OtherFocusReason);
         c.box->deselect();
         c.box->setCursorPosition(2);
-        QFocusEvent focus(QEvent::FocusIn, Qt::OtherFocusReason);
-        QApplication::sendEvent(c.focused, &focus);
+        c.focused->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(c.box->hasFocus());
         EXPECT_EQ(c.box->selectedText(), c.box->text());
     }
 }

@@ -6,11 +6,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <csignal>
 #include <memory>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace vantrak {
 namespace {
@@ -21,45 +17,8 @@ using test::Int16At;
 using test::Int32At;
 using test::Padded;
 using test::RecordingHost;
+using test::RefusedWrites;
 using test::TextAt;
-
-// Makes the catalogue directory refuse writes while it lives: a read-only directory and file,
-// and for root, whom permissions do not stop, a limit on file sizes at the catalogue's size.
-class RefusedWrites final {
-public:
-    RefusedWrites(const std::filesystem::path& directory, std::uintmax_t catalogueSize)
-        : m_directory(directory)
-    {
-        if (::geteuid() != 0) {
-            ::chmod((directory / "CDSAVE.CDP").c_str(), 0444);
-            ::chmod(directory.c_str(), 0555);
-            return;
-        }
-        m_limited = true;
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        const rlimit limit { static_cast<rlim_t>(catalogueSize), m_old.rlim_max };
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~RefusedWrites()
-    {
-        if (m_limited) {
-            ::setrlimit(RLIMIT_FSIZE, &m_old);
-            std::signal(SIGXFSZ, m_oldHandler);
-        } else {
-            ::chmod(m_directory.c_str(), 0755);
-            ::chmod((m_directory / "CDSAVE.CDP").c_str(), 0644);
-        }
-    }
-    RefusedWrites(const RefusedWrites&) = delete;
-    RefusedWrites& operator=(const RefusedWrites&) = delete;
-
-private:
-    std::filesystem::path m_directory;
-    bool m_limited = false;
-    rlimit m_old {};
-    void (*m_oldHandler)(int) = SIG_DFL;
-};
 
 class SaveitSaveTest : public CatalogueDirectoryTest {
 public:

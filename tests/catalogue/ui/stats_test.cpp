@@ -185,7 +185,8 @@ TEST_F(StatsWindowTest, TheMenuItemOpensItAndStandbyKeepsItShut)
 {
     start(test::DiscA());
     EXPECT_TRUE(music->menus.DoShowStats->isEnabled());
-    scripted.dialogs.script("STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
+    scripted.dialogs.script(
+        "STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
     music->menus.DoShowStats->trigger();
     EXPECT_EQ(scripted.dialogs.opened().size(), 1u);
 
