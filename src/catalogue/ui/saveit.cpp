@@ -309,6 +309,11 @@ void Saveit::Cancel_Click()
     done(QDialog::Rejected);
 }
 
+void Saveit::reject()
+{
+    Cancel_Click();
+}
+
 void Saveit::Delete_Click()
 {
     const std::u16string title = toU16(Title->currentText());

@@ -93,6 +93,9 @@ public:
     QPushButton* OK = nullptr;
     QPushButton* Cancel = nullptr;
 
+    // Escape and the window's close button are Cancel.
+    void reject() override;
+
 protected:
     // Every way the editor closes goes through here, which keeps its position.
     void done(int result) override;

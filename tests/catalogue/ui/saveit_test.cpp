@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -283,15 +284,32 @@ TEST_F(SaveitTest, ItOpensWhereItWasLastClosed)
 
 TEST_F(SaveitTest, CancelSavesNothingAndLeavesTheHourglass)
 {
-    Saveit& e = open(u"Not Catalogued Yet!", { u"1   (03:20)" });
-    e.Title->setEditText("Something");
-    e.Cancel->click();
-    EXPECT_FALSE(e.isVisible());
-    EXPECT_EQ(e.result(), QDialog::Rejected);
-    EXPECT_TRUE(s.pointer.isBusy());
-    EXPECT_EQ(CountEntries(directory()), 0);
-    EXPECT_EQ(host.listReplacements, 0);
-    EXPECT_EQ(host.identityReads, 0);
+    struct Case {
+        const char* name;
+        std::function<void(Saveit&)> cancel;
+    };
+    const Case cases[] = {
+        { "button", [](Saveit& e) { e.Cancel->click(); } },
+        { "escape",
+            [](Saveit& e) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&e, &escape);
+            } },
+        { "window_close", [](Saveit& e) { e.close(); } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Saveit& e = open(u"Not Catalogued Yet!", { u"1   (03:20)" });
+        e.Title->setEditText("Something");
+        c.cancel(e);
+        EXPECT_FALSE(e.isVisible());
+        EXPECT_EQ(e.result(), QDialog::Rejected);
+        EXPECT_TRUE(s.pointer.isBusy());
+        EXPECT_EQ(CountEntries(directory()), 0);
+        EXPECT_EQ(host.listReplacements, 0);
+        EXPECT_EQ(host.identityReads, 0);
+        editor.reset();
+    }
 }
 
 TEST_F(SaveitTest, ApplyNamesTheTenthCategory)

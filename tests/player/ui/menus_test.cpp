@@ -28,7 +28,7 @@ struct Menu {
 const std::vector<Menu> kMenus = {
     { "DoFile", "&File",
         { { "DoLoad", "&Load This CD's Programmed Tracks", "F8", true, false },
-            { "DoCatalogue", "&Catalogue This CD", "F9", false, false },
+            { "DoCatalogue", "&Catalogue This CD", "F9", true, false },
             { "sep", "", "", true, false },
             { "DoControl", "CD Co&ntroller Setup...", "F3", false, false },
             { "DoExecute", "&Execute CD Controller", "Ctrl+V", false, false },
@@ -48,7 +48,7 @@ const std::vector<Menu> kMenus = {
         { { "DoPlay", "Play Spe&cific Tracks", "", false, false },
             { "DoPlayRandom", "Pla&y Random Tracks", "", false, false },
             { "DoGoToIt", "&Go to a Track...", "", false, false },
-            { "DoShowStats", "S&how CD and Player Stats", "", false, false },
+            { "DoShowStats", "S&how CD and Player Stats", "", true, false },
             { "s123", "", "", true, false },
             { "DoPutPlayerInStandbyMode", "Put Player in &Standby Mode", "", false, false },
             { "s16", "", "", true, false },
