@@ -15,11 +15,15 @@ std::u16string StoredText(std::u16string_view text, std::size_t width)
     return RightTrimmed(FromWindows1252(std::span(data, bytes.size())));
 }
 
-bool NamesEntry(
-    const CatalogueIndexFields& entry, std::u16string_view title, std::u16string_view artist)
+EntryNames::EntryNames(std::u16string_view title, std::u16string_view artist)
+    : m_title(StoredText(title, kTitleWidth))
+    , m_artist(StoredText(artist, kArtistWidth))
 {
-    return RightTrimmed(entry.Title) == StoredText(title, kTitleWidth)
-        && RightTrimmed(entry.Artist) == StoredText(artist, kArtistWidth);
+}
+
+bool EntryNames::operator()(const CatalogueIndexFields& entry) const
+{
+    return RightTrimmed(entry.Title) == m_title && RightTrimmed(entry.Artist) == m_artist;
 }
 
 void FillEntry(CatalogueEntry& entry, const EditorFields& fields, const DiscIdentity& DiscId)

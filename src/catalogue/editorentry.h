@@ -24,10 +24,17 @@ struct EditorFields {
 // entry a save wrote even when the text was too long for its field.
 std::u16string StoredText(std::u16string_view text, std::size_t width);
 
-// The entry the editor's title and artist name: its title and artist, trailing spaces
-// removed, equal theirs as stored.
-bool NamesEntry(
-    const CatalogueIndexFields& entry, std::u16string_view title, std::u16string_view artist);
+// The entries the editor's title and artist name: those whose title and artist, trailing
+// spaces removed, equal theirs as stored. Save and Delete find their entries by it.
+class EntryNames final {
+public:
+    EntryNames(std::u16string_view title, std::u16string_view artist);
+    bool operator()(const CatalogueIndexFields& entry) const;
+
+private:
+    std::u16string m_title;
+    std::u16string m_artist;
+};
 
 // Saving over an entry: its track lines and programme from the two lists, the record company
 // and the category trimmed, and the identity just read. The title and artist stay.

@@ -82,19 +82,19 @@ TEST(EditorEntry, TitleAndArtistMatchAsTheyWouldBeStored)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(NamesEntry(stored, c.title, c.artist), c.match);
+        EXPECT_EQ(EntryNames(c.title, c.artist)(stored), c.match);
     }
 
     // A title too long for its field is found by the forty characters that were kept.
     const std::u16string longTitle = u"Forty-five characters of title, all typed in";
     ASSERT_EQ(longTitle.size(), 44u);
     const CatalogueIndexFields cut { longTitle.substr(0, 40), u"", {} };
-    EXPECT_TRUE(NamesEntry(cut, longTitle, u""));
+    EXPECT_TRUE(EntryNames(longTitle, u"")(cut));
     // A character the code page lacks is stored as "?".
     const CatalogueIndexFields question { u"Dvo?ák", u"", {} };
-    EXPECT_TRUE(NamesEntry(question, u"Dvořák", u""));
+    EXPECT_TRUE(EntryNames(u"Dvořák", u"")(question));
     const CatalogueIndexFields empty { std::u16string(40, u' '), std::u16string(40, u' '), {} };
-    EXPECT_TRUE(NamesEntry(empty, u"", u"  "));
+    EXPECT_TRUE(EntryNames(u"", u"  ")(empty));
 }
 
 TEST(EditorEntry, TheSavedDiscIsWhatTheRecordHolds)

@@ -239,8 +239,11 @@ void Saveit::loadTitles(const SaveitSources& sources)
     m_artistsByPosition.clear();
     if (CountEntries(m_directory) > 0) {
         TitleList list = TitleListOf(sources.index);
+        QStringList titles;
+        titles.reserve(static_cast<qsizetype>(list.titles.size()));
         for (const std::u16string& title : list.titles)
-            Title->addItem(toQString(title));
+            titles << toQString(title);
+        Title->addItems(titles);
         m_artistsByPosition = std::move(list.ArtistsByPosition);
         if (const auto position = TitlePositionOf(list.titles, sources.DiscTitle)) {
             Title->setCurrentIndex(*position);
@@ -279,9 +282,7 @@ void Saveit::OK_Click()
 {
     m_services.pointer.setBusy(true);
     const EditorFields saving = fields();
-    const auto found = FirstEntryWhere(m_directory, [&saving](const CatalogueIndexFields& entry) {
-        return NamesEntry(entry, saving.Title, saving.Artist);
-    });
+    const auto found = FirstEntryWhere(m_directory, EntryNames(saving.Title, saving.Artist));
     const DiscIdentity DiscId = m_host.readDiscIdentity();
     CatalogueEntry entry;
     int record = 0;
@@ -320,8 +321,9 @@ void Saveit::Delete_Click()
     const std::u16string artist = toU16(Artist->text());
     if (showMessage(m_services.boxes, DeleteEntryQuestion(title, artist)) != kIdYes)
         return;
-    const RewriteResult result = RewriteWithout(m_directory, [&](const CatalogueEntry& entry) {
-        return NamesEntry({ entry.Title, entry.Artist, entry.DiscId }, title, artist);
+    const EntryNames named(title, artist);
+    const RewriteResult result = RewriteWithout(m_directory, [&named](const CatalogueEntry& entry) {
+        return named({ entry.Title, entry.Artist, entry.DiscId });
     });
     if (result.error) {
         reportFailure(result.error->message);
