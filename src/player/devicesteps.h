@@ -15,7 +15,7 @@ struct DeviceStep {
     enum class Kind { SetFrom, SetTo, ClearWait, Issue };
 
     Kind kind;
-    std::int32_t value = 0;        // SetFrom, SetTo
+    std::int32_t value = 0; // SetFrom, SetTo
     std::string_view command = {}; // Issue: "Play", "Stop", "Seek"
 
     static constexpr DeviceStep From(std::int32_t v) { return { Kind::SetFrom, v }; }

@@ -23,7 +23,7 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kWholeMinuteLabelsAbove = 9;
 
 // Controls sit on whole twips.
-TwipsRect whole(const TwipsRect& r)
+LocatorRect whole(const LocatorRect& r)
 {
     return { std::round(r.left), std::round(r.top), std::round(r.width), std::round(r.height) };
 }
@@ -35,7 +35,7 @@ double sixteenths(double height, int n)
 
 } // namespace
 
-TwipsRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight)
+LocatorRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight)
 {
     return whole({ pictureWidth / 2 - kClosedLeftOfCentre, kLocatorTopShare * pictureHeight,
         kClosedLocatorWidth, kClosedHeightShare * pictureHeight });
@@ -49,8 +49,8 @@ OpenLocatorGeometry OpenLocatorLayout(
     g.slider = whole({ kOpenLeft, top, pictureWidth - kOpenNarrowing, pictureHeight - top });
     g.sliderClose = whole({ g.slider.width - kCloseFromRight - closeSize,
         (g.slider.height - closeSize) / 2, closeSize, closeSize });
-    g.slide = whole({ kScaleMargin - needleWidth / 2, g.slider.height / 4 - kSlideHeight / 2,
-        g.slider.width - kSlideShorter + needleWidth, kSlideHeight });
+    g.slide = whole({ kScaleMargin - needleWidth / 2, g.slider.height / 4 - kLocatorSlideHeight / 2,
+        g.slider.width - kSlideShorter + needleWidth, kLocatorSlideHeight });
     return g;
 }
 

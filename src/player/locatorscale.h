@@ -4,7 +4,6 @@
 
 #include <QLatin1String>
 #include <QString>
-
 #include <cstdint>
 #include <optional>
 #include <vector>
@@ -15,21 +14,21 @@ namespace vantrak {
 // Slider is the small grey button while closed; open, it covers the lower display with the
 // scale strip Slide (holding the Needle) and the close button SliderClose.
 
-struct TwipsRect {
+struct LocatorRect {
     double left = 0;
     double top = 0;
     double width = 0;
     double height = 0;
-    friend bool operator==(const TwipsRect&, const TwipsRect&) = default;
+    friend bool operator==(const LocatorRect&, const LocatorRect&) = default;
 };
 
 constexpr double kClosedLocatorWidth = 300;
-constexpr double kSlideHeight = 200;
+constexpr double kLocatorSlideHeight = 200;
 // Our own needle and close button; their sizes are part of the layout below.
-constexpr double kNeedleWidth = 60;
+constexpr double kLocatorNeedleWidth = 60;
 constexpr double kSliderCloseSize = 240;
 
-constexpr std::uint32_t kLocatorDiscColor = 0xC0C0C0;   // closed, a disc loaded
+constexpr std::uint32_t kLocatorDiscColor = 0xC0C0C0; // closed, a disc loaded
 constexpr std::uint32_t kLocatorNoDiscColor = 0x404040; // closed, no disc
 constexpr std::uint32_t kLocatorOpenColor = 0x000000;
 constexpr std::uint32_t kLocatorDrawColor = 0xFFFF00;
@@ -41,16 +40,16 @@ constexpr QLatin1String kDropCaptionOpen("&Close the Position Locator");
 constexpr QLatin1String kDropCaptionClosed("&Drop Position Locator Down");
 
 // Geometry is in whole twips.
-TwipsRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight);
+LocatorRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight);
 
 struct OpenLocatorGeometry {
-    TwipsRect slider;      // in Picture6
-    TwipsRect sliderClose; // in the panel
-    TwipsRect slide;       // in the panel
+    LocatorRect slider; // in Picture6
+    LocatorRect sliderClose; // in the panel
+    LocatorRect slide; // in the panel
     friend bool operator==(const OpenLocatorGeometry&, const OpenLocatorGeometry&) = default;
 };
 OpenLocatorGeometry OpenLocatorLayout(double pictureWidth, double pictureHeight,
-    double needleWidth = kNeedleWidth, double closeSize = kSliderCloseSize);
+    double needleWidth = kLocatorNeedleWidth, double closeSize = kSliderCloseSize);
 
 // How far the needle's left edge can travel along the strip.
 double NeedleSpan(double slideWidth, double needleWidth);

@@ -46,8 +46,8 @@ QString OtherTimeText(std::int32_t intervalMs)
 
 std::int32_t ScanIntervalFromOtherTime(QStringView text)
 {
-    const double ms = std::round(
-        kScanMsPerEnteredSecond * Val(std::u16string_view(text.utf16(), text.size())));
+    const double ms
+        = std::round(kScanMsPerEnteredSecond * Val(std::u16string_view(text.utf16(), text.size())));
     constexpr double kMax = std::numeric_limits<std::int32_t>::max();
     constexpr double kMin = std::numeric_limits<std::int32_t>::min();
     if (ms >= kMax)

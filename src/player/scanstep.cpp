@@ -11,8 +11,8 @@ namespace {
 
 std::int32_t saturate(std::int64_t value)
 {
-    return static_cast<std::int32_t>(std::clamp<std::int64_t>(value,
-        std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 } // namespace
@@ -30,8 +30,8 @@ std::int32_t ScanTargetMs(ScanDirection direction, std::int32_t positionMs, std:
     return saturate(position - intervalMs - kBackStepCompensationMs);
 }
 
-ScanStepPlan PlanScanStep(ScanDirection direction, std::int32_t positionMs,
-    std::int32_t intervalMs, bool seekBurstOn, bool playing)
+ScanStepPlan PlanScanStep(ScanDirection direction, std::int32_t positionMs, std::int32_t intervalMs,
+    bool seekBurstOn, bool playing)
 {
     ScanStepPlan plan;
     plan.targetMs = ScanTargetMs(direction, positionMs, intervalMs);

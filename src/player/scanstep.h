@@ -3,7 +3,6 @@
 #include "player/devicesteps.h"
 
 #include <QLatin1String>
-
 #include <cstdint>
 
 namespace vantrak {
@@ -27,7 +26,8 @@ constexpr QLatin1String kScanLockIsOff("Scan L&ock Is Off");
 
 // Where one step from positionMs lands, in milliseconds of disc time. A target before the
 // start of the disc is left for the drive to deal with.
-std::int32_t ScanTargetMs(ScanDirection direction, std::int32_t positionMs, std::int32_t intervalMs);
+std::int32_t ScanTargetMs(
+    ScanDirection direction, std::int32_t positionMs, std::int32_t intervalMs);
 
 // One scan step, in milliseconds. A playing disc plays on from the target; a halted one ends
 // halted there. refreshReadouts: the step moved a halted disc with a play-and-stop burst, so
@@ -37,8 +37,8 @@ struct ScanStepPlan {
     DevicePlan steps;
     bool refreshReadouts = false;
 };
-ScanStepPlan PlanScanStep(ScanDirection direction, std::int32_t positionMs,
-    std::int32_t intervalMs, bool seekBurstOn, bool playing);
+ScanStepPlan PlanScanStep(ScanDirection direction, std::int32_t positionMs, std::int32_t intervalMs,
+    bool seekBurstOn, bool playing);
 
 // Runs one step on the device: selects milliseconds, reads the position, carries out the plan
 // and selects TMSF again. Returns the plan it carried out.

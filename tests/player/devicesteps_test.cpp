@@ -1,12 +1,10 @@
-#include "player/devicesteps.h"
-
 #include "platform/cddevice.h"
 #include "platform/clock.h"
 #include "platform/simulateddrive.h"
+#include "player/devicesteps.h"
 #include "player/printers.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,14 +1,11 @@
-#include "player/gototrack.h"
-
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "platform/clock.h"
 #include "platform/simulateddrive.h"
-
+#include "player/gototrack.h"
 #include "player/printers.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vantrak {
@@ -36,7 +33,8 @@ TEST(ChosenTrack, AcceptsOneToTheReadoutsCount)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ChosenTrack(QString::fromLatin1(c.where), QString::fromLatin1(c.readOut)), c.track);
+        EXPECT_EQ(
+            ChosenTrack(QString::fromLatin1(c.where), QString::fromLatin1(c.readOut)), c.track);
     }
 }
 
@@ -55,8 +53,8 @@ TEST(GoToTrackPlan, SeeksOrBurstsToTheTrackStart)
     };
     const Case kCases[] = {
         { "halted", false, false, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
-        { "halted_burst", false, true,
-            { Step::From(4), Step::Issue("Play"), Step::Issue("Stop") }, true },
+        { "halted_burst", false, true, { Step::From(4), Step::Issue("Play"), Step::Issue("Stop") },
+            true },
         { "playing", true, false, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
         { "playing_burst", true, true, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
     };

@@ -1,10 +1,8 @@
 #include "player/locatorscale.h"
-
 #include "player/printers.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace vantrak {
 namespace {
@@ -13,7 +11,7 @@ using Step = DeviceStep;
 
 } // namespace
 
-void PrintTo(const TwipsRect& r, std::ostream* os)
+void PrintTo(const LocatorRect& r, std::ostream* os)
 {
     *os << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
 }
@@ -36,22 +34,22 @@ constexpr double kPictureHeight = 3200;
 LocatorScaleFrame frameOf(const OpenLocatorGeometry& g)
 {
     return { g.slider.width, g.slider.height, g.slide.left, g.slide.width, g.slide.height,
-        kNeedleWidth };
+        kLocatorNeedleWidth };
 }
 
 TEST(LocatorGeometry, ClosedIsASmallButtonInTheMiddle)
 {
     EXPECT_EQ(ClosedLocatorGeometry(kPictureWidth, kPictureHeight),
-        (TwipsRect { 4050, 2416, 300, 224 }));
+        (LocatorRect { 4050, 2416, 300, 224 }));
 }
 
 TEST(LocatorGeometry, OpenCoversTheLowerDisplay)
 {
     const auto g = OpenLocatorLayout(kPictureWidth, kPictureHeight);
-    EXPECT_EQ(g.slider, (TwipsRect { 450, 2416, 7400, 784 }));
-    EXPECT_EQ(g.sliderClose, (TwipsRect { 7110, 272, 240, 240 }));
-    EXPECT_EQ(g.slide, (TwipsRect { 370, 96, 6660, 200 }));
-    EXPECT_EQ(NeedleSpan(g.slide.width, kNeedleWidth), 6600);
+    EXPECT_EQ(g.slider, (LocatorRect { 450, 2416, 7400, 784 }));
+    EXPECT_EQ(g.sliderClose, (LocatorRect { 7110, 272, 240, 240 }));
+    EXPECT_EQ(g.slide, (LocatorRect { 370, 96, 6660, 200 }));
+    EXPECT_EQ(NeedleSpan(g.slide.width, kLocatorNeedleWidth), 6600);
 }
 
 std::vector<double> tickXs(const LocatorScale& scale, double top)
@@ -66,7 +64,8 @@ std::vector<double> tickXs(const LocatorScale& scale, double top)
 
 TEST(LocatorScale, ThreeMinutesTwentyHasThirtyThreeStepsAndThreeMinuteLabels)
 {
-    const auto scale = PlanLocatorScale(frameOf(OpenLocatorLayout(kPictureWidth, kPictureHeight)), 200);
+    const auto scale
+        = PlanLocatorScale(frameOf(OpenLocatorLayout(kPictureWidth, kPictureHeight)), 200);
 
     // The base line and the origin tick come first.
     ASSERT_GE(scale.panelLines.size(), 2u);
@@ -92,7 +91,8 @@ TEST(LocatorScale, ThreeMinutesTwentyHasThirtyThreeStepsAndThreeMinuteLabels)
 
 TEST(LocatorScale, TwelveMinutesLabelsWholeMinutes)
 {
-    const auto scale = PlanLocatorScale(frameOf(OpenLocatorLayout(kPictureWidth, kPictureHeight)), 720);
+    const auto scale
+        = PlanLocatorScale(frameOf(OpenLocatorLayout(kPictureWidth, kPictureHeight)), 720);
 
     // 120 steps of 55 twips, a longer tick every 30 s.
     EXPECT_EQ(tickXs(scale, 441).size() + tickXs(scale, 392).size(), 119u);
@@ -173,7 +173,7 @@ TEST(LocatorClick, TargetSecondInsideTheUsableStrip)
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(ClickTargetSeconds(c.x, 6660, kNeedleWidth, 200), c.second);
+        EXPECT_EQ(ClickTargetSeconds(c.x, 6660, kLocatorNeedleWidth, 200), c.second);
     }
 }
 

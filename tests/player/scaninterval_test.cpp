@@ -1,7 +1,6 @@
 #include "player/scaninterval.h"
 
 #include <gtest/gtest.h>
-
 #include <limits>
 
 namespace vantrak {

@@ -1,13 +1,10 @@
-#include "player/scanstep.h"
-
 #include "platform/cddevice.h"
 #include "platform/clock.h"
 #include "platform/simulateddrive.h"
-
 #include "player/printers.h"
+#include "player/scanstep.h"
 
 #include <gtest/gtest.h>
-
 #include <memory>
 
 namespace vantrak {
@@ -68,16 +65,16 @@ TEST(ScanStepPlan, SeekBurstPlaysFromTheTargetElseSeeksThenPlays)
 
 TEST(ScanStepPlan, BackwardScanBehindPrevOnlySeeks)
 {
-    EXPECT_EQ(PlanBackwardScanSeek(60000, 4700),
-        (DevicePlan { Step::To(55300), Step::Issue("Seek") }));
+    EXPECT_EQ(
+        PlanBackwardScanSeek(60000, 4700), (DevicePlan { Step::To(55300), Step::Issue("Seek") }));
 }
 
 // Track 1 of 10:00 from frame 150 (2000 ms of disc time), track 2 of 5:00 after it.
 struct Rig {
     Rig()
     {
-        auto owned = std::make_unique<SimulatedDrive>(
-            clock, simulatedDisc({ { 10, 0 }, { 5, 0 } }));
+        auto owned
+            = std::make_unique<SimulatedDrive>(clock, simulatedDisc({ { 10, 0 }, { 5, 0 } }));
         device = std::make_unique<CdDevice>(std::move(owned));
         device->Command("Open");
         device->setTimeFormat(kTimeFormatTmsf);

@@ -44,7 +44,11 @@ TEST(Sensitivity, PercentagesInWholePercent)
         const char* text;
     };
     constexpr Case kTimer[] = {
-        { 10, "99%" }, { 250, "75%" }, { 450, "55%" }, { 455, "55%" }, { 1000, "0%" },
+        { 10, "99%" },
+        { 250, "75%" },
+        { 450, "55%" },
+        { 455, "55%" },
+        { 1000, "0%" },
     };
     for (const auto& c : kTimer) {
         SCOPED_TRACE(c.ms);
@@ -52,7 +56,11 @@ TEST(Sensitivity, PercentagesInWholePercent)
     }
     // 500 ms is 78.9 %, shown as 79 %.
     constexpr Case kUpdate[] = {
-        { 100, "100%" }, { 500, "79%" }, { 1200, "42%" }, { 1950, "3%" }, { 2000, "0%" },
+        { 100, "100%" },
+        { 500, "79%" },
+        { 1200, "42%" },
+        { 1950, "3%" },
+        { 2000, "0%" },
     };
     for (const auto& c : kUpdate) {
         SCOPED_TRACE(c.ms);
