@@ -15,6 +15,11 @@ enum class ScanDirection { Ahead, Back };
 // drive plays after the jump does not carry it back over the ground just scanned.
 constexpr std::int32_t kBackStepCompensationMs = 1880;
 
+// An automatic scan lets the drive play this long from each target before the next step, so
+// the scan is heard as fragments and moves at a pace the eye can follow. A drive that carries
+// out its commands at once would otherwise race through the disc in an instant.
+constexpr int kScanFragmentMs = 300;
+
 constexpr QLatin1String kStatusFastScanAhead("FAST SCAN AHEAD");
 constexpr QLatin1String kStatusFastScanBack("FAST SCAN BACK");
 QLatin1String FastScanStatus(ScanDirection direction);

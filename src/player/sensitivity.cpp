@@ -10,14 +10,13 @@ namespace {
 struct PresetRow {
     Sensitivity preset;
     SensitivityPair pair;
-    const char* menuName;
     const char* dialogName;
 };
 
 constexpr PresetRow kPresets[] = {
-    { Sensitivity::High, { 250, 500 }, "High", "HIGH" },
-    { Sensitivity::Medium, { 450, 1200 }, "Medium", "MEDIUM" },
-    { Sensitivity::Low, { 750, 1950 }, "Low", "LOW" },
+    { Sensitivity::High, { kSensitivityHigh.timerMs, kSensitivityHigh.updateMs }, "HIGH" },
+    { Sensitivity::Medium, { kSensitivityMedium.timerMs, kSensitivityMedium.updateMs }, "MEDIUM" },
+    { Sensitivity::Low, { kSensitivityLow.timerMs, kSensitivityLow.updateMs }, "LOW" },
 };
 
 const PresetRow* rowOf(SensitivityPair pair)
@@ -49,13 +48,6 @@ Sensitivity SensitivityOf(SensitivityPair pair)
 {
     const auto* row = rowOf(pair);
     return row ? row->preset : Sensitivity::UserDefined;
-}
-
-QString SensitivityMenuCaption(SensitivityPair pair)
-{
-    const auto* row = rowOf(pair);
-    return QStringLiteral("&Player Sensitivity (Now %1)...")
-        .arg(QLatin1String(row ? row->menuName : "User Defined"));
 }
 
 QString SensitivityDialogCaption(SensitivityPair pair)

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "player/timingpresets.h"
+
 #include <QString>
 
 namespace vantrak {
 
-// A pair of player intervals: the Timer1 tick and the device's status update, in ms.
+// A pair of player intervals: the Timer1 tick and the device's status update, in ms. The
+// menu caption a pair gives is SensitivityCaption's.
 struct SensitivityPair {
     int timerMs = 0;
     int updateMs = 0;
@@ -18,8 +21,6 @@ SensitivityPair SensitivityPairOf(Sensitivity preset);
 // Which preset a pair is, UserDefined for any other pair.
 Sensitivity SensitivityOf(SensitivityPair pair);
 
-// "&Player Sensitivity (Now Medium)..." and its siblings.
-QString SensitivityMenuCaption(SensitivityPair pair);
 // The dialog's caption: "Default MEDIUM Presently Set!" for a preset pair, else the form's own.
 QString SensitivityDialogCaption(SensitivityPair pair);
 constexpr const char* kSensitivityFormCaption = "Player Timer Sensitivity Module";

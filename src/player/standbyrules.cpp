@@ -8,9 +8,4 @@ QLatin1String StandbyQuestion(bool devicePlaying)
                          : QLatin1String("Put Player In Standby Mode?");
 }
 
-QLatin1String NextStandbyCaption(const QString& current)
-{
-    return current == kStandbyCaption ? kStandbyBlankCaption : kStandbyCaption;
-}
-
 } // namespace vantrak

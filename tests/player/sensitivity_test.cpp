@@ -29,7 +29,7 @@ TEST(Sensitivity, PresetsAndTheirCaptions)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SensitivityOf(c.pair), c.preset);
-        EXPECT_EQ(SensitivityMenuCaption(c.pair), QString::fromLatin1(c.menu));
+        EXPECT_EQ(SensitivityCaption(c.pair.timerMs, c.pair.updateMs), QString::fromLatin1(c.menu));
         EXPECT_EQ(SensitivityDialogCaption(c.pair), QString::fromLatin1(c.dialog));
         if (c.preset != Sensitivity::UserDefined) {
             EXPECT_EQ(SensitivityPairOf(c.preset), c.pair);

@@ -27,6 +27,9 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_fastScan(*this)
+    , m_standby(*this)
+    , m_playerDialogs(*this)
 {
     setObjectName("Music");
     setAccessibleDescription("Music");
@@ -79,6 +82,8 @@ void Music::wireHandlers()
         else
             OpenSelectionWindow();
     });
+
+    wirePlayerCommands();
 
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
     connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });
