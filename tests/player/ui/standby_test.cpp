@@ -1,9 +1,8 @@
-#include "player/ui/playerrig.h"
-
 #include "platform/ui/colors.h"
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/picturestrip.h"
 #include "player/ui/pictures.h"
+#include "player/ui/playerrig.h"
 #include "shell/settings.h"
 
 #include <QAction>
@@ -12,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
-
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -38,13 +36,14 @@ void expectLook(PlayerRig& rig, bool standby)
         EXPECT_EQ(foreColorOf(line), standby ? 0x000000u : 0x00FFFFu);
     }
     EXPECT_EQ(m.Elapsed->isHidden(), standby);
-    for (QMenu* menu : { m.menus.DoFile, m.menus.DoWinActions, m.menus.DoPlayer, m.menus.DoSettings }) {
+    for (QMenu* menu :
+        { m.menus.DoFile, m.menus.DoWinActions, m.menus.DoPlayer, m.menus.DoSettings }) {
         SCOPED_TRACE(menu->objectName().toStdString());
         EXPECT_EQ(menu->menuAction()->isEnabled(), !standby);
     }
     EXPECT_TRUE(m.menus.DoHelp->menuAction()->isEnabled());
-    QWidget* const controls[] = { m.Slider, m.ScanLock, m.Volume, m.DropDown, m.FastScanBack,
-        m.FastScanAhead };
+    QWidget* const controls[]
+        = { m.Slider, m.ScanLock, m.Volume, m.DropDown, m.FastScanBack, m.FastScanAhead };
     for (QWidget* control : controls) {
         SCOPED_TRACE(control->objectName().toStdString());
         EXPECT_EQ(control->isEnabled(), !standby);
@@ -193,7 +192,8 @@ TEST(Standby, MinimisedCaptionBlinks)
         captions.push_back(rig.music->windowTitle());
     }
     EXPECT_EQ(captions,
-        (std::vector<QString> { "Vantrak 2.0 Standing By", "Vantrak 2.0 ", "Vantrak 2.0 Standing By" }));
+        (std::vector<QString> {
+            "Vantrak 2.0 Standing By", "Vantrak 2.0 ", "Vantrak 2.0 Standing By" }));
 }
 
 TEST(Standby, ClosingDuringStandbyKeepsTheTickInterval)
