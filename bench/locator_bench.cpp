@@ -6,7 +6,6 @@
 #include "player/locatorscale.h"
 
 #include <QApplication>
-
 #include <benchmark/benchmark.h>
 
 namespace {

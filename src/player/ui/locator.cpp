@@ -23,6 +23,8 @@ namespace {
 constexpr double kScaleTopFraction = 7.0 / 16.0;
 constexpr double kScaleTextPoints = 8;
 constexpr QLatin1String kStatusSeekPosition("SEEK POSITION");
+// A red needle stands out on the cyan strip and its black lines.
+constexpr std::uint32_t kNeedleColor = 0x0000FF;
 
 void place(ControlWrites& writes, QWidget* widget, const LocatorRect& r)
 {
@@ -59,6 +61,7 @@ void Music::Slider_Click()
     m_writes.setVisible(SliderClose, true);
     place(m_writes, Slide, g.slide);
     m_writes.setBackColor(Slide, kSlideColor);
+    m_writes.setBackColor(Needle, kNeedleColor);
     m_writes.setVisible(Slide, true);
 
     DrawLocatorScale();
