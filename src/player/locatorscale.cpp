@@ -23,7 +23,7 @@ constexpr int kSecondsPerMinute = 60;
 constexpr int kWholeMinuteLabelsAbove = 9;
 
 // Controls sit on whole twips.
-LocatorRect whole(const LocatorRect& r)
+TwipsRect whole(const TwipsRect& r)
 {
     return { std::round(r.left), std::round(r.top), std::round(r.width), std::round(r.height) };
 }
@@ -35,7 +35,7 @@ double sixteenths(double height, int n)
 
 } // namespace
 
-LocatorRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight)
+TwipsRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight)
 {
     return whole({ pictureWidth / 2 - kClosedLeftOfCentre, kLocatorTopShare * pictureHeight,
         kClosedLocatorWidth, kClosedHeightShare * pictureHeight });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/twipsrect.h"
 #include "player/devicesteps.h"
 
 #include <QLatin1String>
@@ -13,14 +14,6 @@ namespace vantrak {
 // Geometry of the position locator, in twips of the display surface Picture6. The panel
 // Slider is the small grey button while closed; open, it covers the lower display with the
 // scale strip Slide (holding the Needle) and the close button SliderClose.
-
-struct LocatorRect {
-    double left = 0;
-    double top = 0;
-    double width = 0;
-    double height = 0;
-    friend bool operator==(const LocatorRect&, const LocatorRect&) = default;
-};
 
 constexpr double kClosedLocatorWidth = 300;
 constexpr double kLocatorSlideHeight = 200;
@@ -40,13 +33,12 @@ constexpr QLatin1String kDropCaptionOpen("&Close the Position Locator");
 constexpr QLatin1String kDropCaptionClosed("&Drop Position Locator Down");
 
 // Geometry is in whole twips.
-LocatorRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight);
+TwipsRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight);
 
 struct OpenLocatorGeometry {
-    LocatorRect slider; // in Picture6
-    LocatorRect sliderClose; // in the panel
-    LocatorRect slide; // in the panel
-    friend bool operator==(const OpenLocatorGeometry&, const OpenLocatorGeometry&) = default;
+    TwipsRect slider; // in Picture6
+    TwipsRect sliderClose; // in the panel
+    TwipsRect slide; // in the panel
 };
 OpenLocatorGeometry OpenLocatorLayout(double pictureWidth, double pictureHeight,
     double needleWidth = kLocatorNeedleWidth, double closeSize = kSliderCloseSize);

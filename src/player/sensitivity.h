@@ -26,9 +26,9 @@ QString SensitivityDialogCaption(SensitivityPair pair);
 constexpr const char* kSensitivityFormCaption = "Player Timer Sensitivity Module";
 
 // The ranges of the dialog's two scroll bars.
-constexpr int kTimerMinMs = 10;
+constexpr int kTimerMinMs = kShortestTimerMs;
 constexpr int kTimerMaxMs = 1000;
-constexpr int kUpdateMinMs = 100;
+constexpr int kUpdateMinMs = kShortestUpdateMs;
 constexpr int kUpdateMaxMs = 2000;
 constexpr int kSensitivitySmallStep = 10;
 constexpr int kSensitivityLargeStep = 100;

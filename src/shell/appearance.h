@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twipsrect.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -48,12 +50,6 @@ std::uint32_t StartupFrameColor(long n, std::uint32_t current);
 // panel's black.
 std::uint32_t FrameDrawColor(bool framesShown, std::uint32_t frameColor);
 
-struct TwipsRect {
-    double left;
-    double top;
-    double width;
-    double height;
-};
 struct TwipsOutline {
     double x1;
     double y1;

@@ -11,7 +11,12 @@ using Step = DeviceStep;
 
 } // namespace
 
-void PrintTo(const LocatorRect& r, std::ostream* os)
+bool operator==(const TwipsRect& a, const TwipsRect& b)
+{
+    return a.left == b.left && a.top == b.top && a.width == b.width && a.height == b.height;
+}
+
+void PrintTo(const TwipsRect& r, std::ostream* os)
 {
     *os << "{" << r.left << ", " << r.top << ", " << r.width << ", " << r.height << "}";
 }
@@ -39,16 +44,16 @@ LocatorScaleFrame frameOf(const OpenLocatorGeometry& g)
 
 TEST(LocatorGeometry, ClosedIsASmallButtonInTheMiddle)
 {
-    EXPECT_EQ(ClosedLocatorGeometry(kPictureWidth, kPictureHeight),
-        (LocatorRect { 4050, 2416, 300, 224 }));
+    EXPECT_EQ(
+        ClosedLocatorGeometry(kPictureWidth, kPictureHeight), (TwipsRect { 4050, 2416, 300, 224 }));
 }
 
 TEST(LocatorGeometry, OpenCoversTheLowerDisplay)
 {
     const auto g = OpenLocatorLayout(kPictureWidth, kPictureHeight);
-    EXPECT_EQ(g.slider, (LocatorRect { 450, 2416, 7400, 784 }));
-    EXPECT_EQ(g.sliderClose, (LocatorRect { 7110, 272, 240, 240 }));
-    EXPECT_EQ(g.slide, (LocatorRect { 370, 96, 6660, 200 }));
+    EXPECT_EQ(g.slider, (TwipsRect { 450, 2416, 7400, 784 }));
+    EXPECT_EQ(g.sliderClose, (TwipsRect { 7110, 272, 240, 240 }));
+    EXPECT_EQ(g.slide, (TwipsRect { 370, 96, 6660, 200 }));
     EXPECT_EQ(NeedleSpan(g.slide.width, kLocatorNeedleWidth), 6600);
 }
 

@@ -26,7 +26,7 @@ constexpr QLatin1String kStatusSeekPosition("SEEK POSITION");
 // A red needle stands out on the cyan strip and its black lines.
 constexpr std::uint32_t kNeedleColor = 0x0000FF;
 
-void place(ControlWrites& writes, QWidget* widget, const LocatorRect& r)
+void place(ControlWrites& writes, QWidget* widget, const TwipsRect& r)
 {
     writes.setGeometry(widget, r.left, r.top, r.width, r.height);
 }

@@ -30,6 +30,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_fastScan(*this)
     , m_standby(*this)
     , m_playerDialogs(*this)
+    , m_trackProgramming(*this)
 {
     setObjectName("Music");
     setAccessibleDescription("Music");
@@ -64,6 +65,7 @@ void Music::setCollapsedHeight()
 
 void Music::wireHandlers()
 {
+    m_trackProgramming.wire();
     Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
     Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };
     Sound->PlayClick = [this](bool& cancel) { m_transport.Play_Click(cancel); };

@@ -14,6 +14,7 @@
 #include "player/ui/standby.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
+#include "programming/ui/trackprogramming.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -68,6 +69,7 @@ public:
     FastScan& fastScan() { return m_fastScan; }
     Standby& standby() { return m_standby; }
     PlayerDialogs& playerDialogs() { return m_playerDialogs; }
+    TrackProgramming& trackProgramming() { return m_trackProgramming; }
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -118,7 +120,6 @@ public:
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
-    void DrawReadoutFrames(std::uint32_t bgr);
     void SaveSettings();
     void CloseHelp();
     void CloseOtherWindows();
@@ -220,6 +221,7 @@ private:
     FastScan m_fastScan;
     Standby m_standby;
     PlayerDialogs m_playerDialogs;
+    TrackProgramming m_trackProgramming;
 
     bool m_loaded = false;
     bool m_ended = false;

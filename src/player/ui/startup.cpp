@@ -120,8 +120,8 @@ void Startup::applyTiming(const StartupSettings& settings)
     options.AutoRestartAfterStandby = settings.AutoRestartAfterStandby;
     m_music.writes().setChecked(m_music.menus.DoAutoRestart, settings.AutoRestartAfterStandby);
 
-    const auto timer = static_cast<int>(settings.timerInterval);
-    const auto update = static_cast<int>(settings.statusUpdateInterval);
+    const int timer = UsableTimerInterval(settings.timerInterval);
+    const int update = UsableUpdateInterval(settings.statusUpdateInterval);
     m_music.Timer1->setInterval(timer);
     m_music.Sound->setUpdateInterval(update);
     m_music.writes().setText(m_music.menus.DoSensitivity, SensitivityCaption(timer, update));

@@ -31,7 +31,7 @@ int linesOf(const DrawingSurface* surface)
         [](const auto& op) { return op.kind == DrawingSurface::Op::Kind::Line; }));
 }
 
-QRect pixelsOf(const LocatorRect& r)
+QRect pixelsOf(const TwipsRect& r)
 {
     return twipsToPixels(r.left, r.top, r.width, r.height);
 }

@@ -183,15 +183,16 @@ TEST(Sensitivity, TheDialogSetsBothIntervalsAndTheMenuCaption)
             },
             750, 1950, "&Player Sensitivity (Now Low)..." },
         // A hand-edited file: the bars open at their ends, and only OK takes those values.
-        { "out_of_range_cancel", "[Timing]\nSensitivity=5\nSensitivity 2=9000\n",
+        { "out_of_range_cancel", "[Timing]\nSensitivity=5000\nSensitivity 2=9000\n",
             [](Sens& d) {
-                EXPECT_EQ(d.scroll1->value(), 10);
+                EXPECT_EQ(d.scroll1->value(), 1000);
                 EXPECT_EQ(d.Scroll2->value(), 2000);
                 d.Cancel->click();
             },
-            5, 9000, "&Player Sensitivity (Now User Defined)..." },
-        { "out_of_range_ok", "[Timing]\nSensitivity=5\nSensitivity 2=9000\n",
-            [](Sens& d) { d.OK->click(); }, 10, 2000, "&Player Sensitivity (Now User Defined)..." },
+            5000, 9000, "&Player Sensitivity (Now User Defined)..." },
+        { "out_of_range_ok", "[Timing]\nSensitivity=5000\nSensitivity 2=9000\n",
+            [](Sens& d) { d.OK->click(); }, 1000, 2000,
+            "&Player Sensitivity (Now User Defined)..." },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
