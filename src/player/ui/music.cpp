@@ -31,6 +31,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_standby(*this)
     , m_playerDialogs(*this)
     , m_trackProgramming(*this)
+    , m_discCatalogue(*this)
 {
     setObjectName("Music");
     setAccessibleDescription("Music");
@@ -103,6 +104,7 @@ void Music::wireHandlers()
         menus.DoPushStop, &QAction::triggered, this, [this] { m_transport.DoPushStop_Click(); });
     connect(
         menus.DoPushEject, &QAction::triggered, this, [this] { m_transport.DoPushEject_Click(); });
+    m_discCatalogue.connectControls();
 }
 
 void Music::SetTransportButtons(const TransportSet& set)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ui/disccatalogue.h"
 #include "platform/profile.h"
 #include "platform/ui/services.h"
 #include "player/playerstate.h"
@@ -70,6 +71,7 @@ public:
     Standby& standby() { return m_standby; }
     PlayerDialogs& playerDialogs() { return m_playerDialogs; }
     TrackProgramming& trackProgramming() { return m_trackProgramming; }
+    DiscCatalogue& discCatalogue() { return m_discCatalogue; }
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -222,6 +224,7 @@ private:
     Standby m_standby;
     PlayerDialogs m_playerDialogs;
     TrackProgramming m_trackProgramming;
+    DiscCatalogue m_discCatalogue;
 
     bool m_loaded = false;
     bool m_ended = false;

@@ -81,7 +81,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
 
     m.DoFile = title(bar, "DoFile", "&File");
     MenuBuilder file(m.DoFile);
-    m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8", kDisabled);
+    m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9", kDisabled);
     m.sep = file.separator("sep");
     m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3", kDisabled);

@@ -27,7 +27,7 @@ struct Menu {
 
 const std::vector<Menu> kMenus = {
     { "DoFile", "&File",
-        { { "DoLoad", "&Load This CD's Programmed Tracks", "F8", false, false },
+        { { "DoLoad", "&Load This CD's Programmed Tracks", "F8", true, false },
             { "DoCatalogue", "&Catalogue This CD", "F9", false, false },
             { "sep", "", "", true, false },
             { "DoControl", "CD Co&ntroller Setup...", "F3", false, false },
