@@ -60,6 +60,8 @@ struct PlayerRig {
     {
         EXPECT_TRUE(services.boxes.allAnswersUsed());
         EXPECT_TRUE(services.dialogs.allScriptsUsed());
+        music.reset();
+        QFile::remove(SettingsFilePath());
     }
 
     void tick() { music->mainLoop().Timer1_Timer(); }
