@@ -1,0 +1,244 @@
+#include "platform/cdio/driveworker.h"
+
+#include <QTimer>
+
+namespace vantrak {
+
+namespace {
+
+constexpr int kEjectGracePolls = 3;
+
+} // namespace
+
+DriveWorker::DriveWorker(std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback)
+    : m_source(std::move(source))
+    , m_playback(std::move(playback))
+{
+}
+
+DriveWorker::~DriveWorker() = default;
+
+void DriveWorker::begin()
+{
+    m_timer = new QTimer(this);
+    m_timer->setTimerType(Qt::PreciseTimer);
+    connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
+    lookAtDrive();
+    schedule(false);
+}
+
+void DriveWorker::tick()
+{
+    bool soon = false;
+    if (m_playing) {
+        const Playback::Progress progress = m_playback->pump();
+        take(progress);
+        soon = progress.moreDue;
+    } else if (m_source->pollIntervalMs() > 0) {
+        lookAtDrive();
+    }
+    publish();
+    schedule(soon);
+}
+
+void DriveWorker::schedule(bool soon)
+{
+    if (m_timer == nullptr)
+        return;
+    const int interval = soon ? 0
+        : m_playing           ? m_playback->pumpIntervalMs()
+                              : m_source->pollIntervalMs();
+    if (interval == 0 && !soon) {
+        m_timer->stop();
+        return;
+    }
+    if (!m_timer->isActive() || m_timer->interval() != interval)
+        m_timer->start(interval);
+}
+
+void DriveWorker::lookAtDrive()
+{
+    using Presence = DiscSource::Presence;
+    using Medium = DriveReport::Medium;
+    const Presence presence = m_source->poll();
+    if (presence != Presence::Disc)
+        m_ejectGracePolls = 0;
+    switch (presence) {
+    case Presence::NoDisc:
+        m_unreadable = false;
+        dropDisc(Medium::Open);
+        break;
+    case Presence::NotReady:
+        dropDisc(Medium::NotReady);
+        break;
+    case Presence::ChangedDisc:
+        m_unreadable = false;
+        dropDisc(Medium::NotReady);
+        loadDisc();
+        break;
+    case Presence::Disc:
+        if (m_ejectGracePolls > 0) {
+            --m_ejectGracePolls;
+        } else if (m_medium != Medium::Ready && !m_unreadable) {
+            loadDisc();
+        }
+        break;
+    }
+}
+
+void DriveWorker::loadDisc()
+{
+    // The window sees the drive not ready while the table of contents is read.
+    m_medium = DriveReport::Medium::NotReady;
+    publish();
+
+    std::string problem;
+    auto contents = m_source->load(&problem);
+    if (!contents) {
+        m_problem = std::move(problem);
+        const bool empty = m_source->poll() == DiscSource::Presence::NoDisc;
+        m_medium = empty ? DriveReport::Medium::Open : DriveReport::Medium::NotReady;
+        m_unreadable = !empty;
+        return;
+    }
+    m_problem.clear();
+    m_contents = std::move(*contents);
+    ++m_discSerial;
+    m_medium = DriveReport::Medium::Ready;
+    m_playing = false;
+    m_frame = m_contents.tracks.front().startFrame;
+    m_playback->attach(*m_source);
+    if (const auto frame = m_playback->playingOnArrival(m_contents)) {
+        m_playing = true;
+        m_frame = *frame;
+    }
+}
+
+void DriveWorker::dropDisc(DriveReport::Medium next)
+{
+    if (m_medium == DriveReport::Medium::Ready) {
+        m_playback->detach();
+        m_source->unload();
+    }
+    m_playing = false;
+    m_contents = {};
+    m_medium = next;
+}
+
+void DriveWorker::take(const Playback::Progress& progress)
+{
+    m_frame = progress.frame;
+    m_playing = progress.playing;
+    if (progress.discGone) {
+        m_problem.clear();
+        dropDisc(DriveReport::Medium::Open);
+    }
+}
+
+void DriveWorker::play(const PlayPlan& plan)
+{
+    if (m_medium != DriveReport::Medium::Ready)
+        return;
+    if (m_playing)
+        m_playback->stop();
+    m_playback->start(plan);
+    m_playing = true;
+    take(m_playback->pump());
+    schedule(false);
+}
+
+void DriveWorker::stop()
+{
+    if (m_playing)
+        m_frame = m_playback->stop();
+    m_playing = false;
+    schedule(false);
+}
+
+void DriveWorker::seek(int frame)
+{
+    if (m_medium == DriveReport::Medium::Ready && !m_playing)
+        m_frame = frame;
+}
+
+void DriveWorker::eject()
+{
+    stop();
+    m_problem.clear();
+    dropDisc(DriveReport::Medium::Open);
+    m_source->eject();
+    m_ejectGracePolls = kEjectGracePolls;
+    schedule(false);
+}
+
+void DriveWorker::insertImage(const std::filesystem::path& image)
+{
+    if (!m_source->takesImages())
+        return;
+    stop();
+    dropDisc(DriveReport::Medium::NotReady);
+    m_source->insertImage(image);
+    loadDisc();
+    schedule(false);
+}
+
+void DriveWorker::carriedOut(std::uint64_t serial)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_report.serial = serial;
+    }
+    publish();
+}
+
+void DriveWorker::settle()
+{
+    while (m_playing) {
+        const Playback::Progress progress = m_playback->pump();
+        take(progress);
+        if (!progress.moreDue)
+            break;
+    }
+    publish();
+    schedule(false);
+}
+
+void DriveWorker::shutdown()
+{
+    if (m_timer != nullptr)
+        m_timer->stop();
+    stop();
+    dropDisc(DriveReport::Medium::Open);
+    m_playback.reset();
+    m_source.reset();
+}
+
+void DriveWorker::publish()
+{
+    const std::lock_guard lock(m_mutex);
+    m_report.medium = m_medium;
+    m_report.playing = m_playing;
+    m_report.frame = m_frame;
+    m_report.problem = m_problem;
+    if (m_report.discSerial != m_discSerial) {
+        m_report.discSerial = m_discSerial;
+        m_report.contents = m_contents;
+    }
+}
+
+DriveReport DriveWorker::report(std::uint64_t knownDiscSerial) const
+{
+    const std::lock_guard lock(m_mutex);
+    DriveReport copy;
+    copy.serial = m_report.serial;
+    copy.medium = m_report.medium;
+    copy.discSerial = m_report.discSerial;
+    copy.playing = m_report.playing;
+    copy.frame = m_report.frame;
+    copy.problem = m_report.problem;
+    if (m_report.discSerial != knownDiscSerial)
+        copy.contents = m_report.contents;
+    return copy;
+}
+
+} // namespace vantrak
