@@ -99,7 +99,8 @@ Playback::Progress AnalogPlayback::pump()
         || report->status == AnalogControl::Status::Paused) {
         m_sawPlaying = true;
         m_frame = std::clamp(report->frame, segment.startFrame, segment.endFrame);
-        return { m_frame, true, false, false };
+        const bool moving = report->status == AnalogControl::Status::Playing;
+        return { m_frame, true, false, false, moving ? segment.endFrame : 0 };
     }
     if (!m_sawPlaying && ++m_quietPolls < kStartGracePolls)
         return { m_frame, true, false, false };

@@ -2,60 +2,44 @@
 
 #include "platform/cdio/driveworker.h"
 
-#include <QCoreApplication>
-#include <QThread>
 #include <algorithm>
 
 namespace vantrak {
 
-CdioDrive::CdioDrive(std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback)
-    : m_takesImages(source->takesImages())
+namespace {
+
+// The position runs on at most this long past the last report: a drive thread held up by a
+// slow read is not playing either.
+constexpr std::int64_t kRunOnLimitMs = 250;
+
+} // namespace
+
+CdioDrive::CdioDrive(
+    std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback, const Clock& clock)
+    : m_clock(clock)
+    , m_takesImages(source->takesImages())
 {
-    if (QCoreApplication::instance() == nullptr)
-        qFatal("CdioDrive needs a QCoreApplication: its thread runs a Qt event loop");
     // Nothing runs on the drive's thread yet, so asking here is safe and gives a first state.
     m_state = source->poll() == DiscSource::Presence::NoDisc ? State::Open : State::NotReady;
-
-    m_thread = std::make_unique<QThread>();
-    m_thread->setObjectName("Vantrak drive");
-    m_worker = std::make_unique<DriveWorker>(std::move(source), std::move(playback));
-    m_worker->moveToThread(m_thread.get());
-    m_thread->start();
-    post([](DriveWorker& worker) { worker.begin(); });
+    m_worker = std::make_unique<DriveWorker>(std::move(source), std::move(playback), clock);
 }
 
-CdioDrive::~CdioDrive()
-{
-    DriveWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(
-        worker, [worker] { worker->shutdown(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
-}
+CdioDrive::~CdioDrive() = default;
 
 void CdioDrive::post(std::function<void(DriveWorker&)> command)
 {
-    const std::uint64_t serial = ++m_serial;
-    DriveWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(
-        worker,
-        [worker, serial, command = std::move(command)] {
-            command(*worker);
-            worker->carriedOut(serial);
-        },
-        Qt::QueuedConnection);
+    m_worker->post(++m_serial, std::move(command));
 }
 
 void CdioDrive::sync()
 {
-    DriveWorker* worker = m_worker.get();
-    QMetaObject::invokeMethod(
-        worker, [worker] { worker->settle(); }, Qt::BlockingQueuedConnection);
+    m_worker->settle();
 }
 
 void CdioDrive::forgetDisc(State state)
 {
     m_state = state;
+    m_runEnd = 0;
     m_contents = {};
     m_discSerial = 0;
 }
@@ -82,6 +66,8 @@ void CdioDrive::refresh()
         }
         m_state = report.playing ? State::Playing : State::Stopped;
         m_position = report.frame;
+        m_measuredAtMs = report.measuredAtMs;
+        m_runEnd = report.runEnd;
         break;
     }
 }
@@ -94,6 +80,7 @@ Drive::State CdioDrive::state()
 
 const DiscContents& CdioDrive::contents()
 {
+    // Emptied whenever the drive is open or not ready.
     refresh();
     return m_contents;
 }
@@ -101,7 +88,19 @@ const DiscContents& CdioDrive::contents()
 int CdioDrive::positionFrame()
 {
     refresh();
-    return m_position;
+    if (m_state == State::Playing && m_runEnd > m_position) {
+        const std::int64_t elapsed
+            = std::clamp<std::int64_t>(m_clock.nowMs() - m_measuredAtMs, 0, kRunOnLimitMs);
+        return std::min(m_position + static_cast<int>(elapsed * kFramesPerSecond / 1000), m_runEnd);
+    }
+    return m_state == State::Stopped || m_state == State::Playing ? m_position : 0;
+}
+
+int CdioDrive::clampToDisc(int frame) const
+{
+    if (m_contents.tracks.empty())
+        return m_contents.leadOutFrame;
+    return std::clamp(frame, m_contents.tracks.front().startFrame, m_contents.leadOutFrame);
 }
 
 void CdioDrive::play(int fromFrame, int toFrame)
@@ -110,9 +109,19 @@ void CdioDrive::play(int fromFrame, int toFrame)
     if (m_state != State::Stopped && m_state != State::Playing)
         return;
     const auto plan = planPlay(m_contents, fromFrame, toFrame);
-    if (!plan)
+    if (!plan) {
+        // Nothing between from and to: the drive halts at from.
+        m_state = State::Stopped;
+        m_runEnd = 0;
+        m_position = clampToDisc(fromFrame);
+        post([target = m_position](DriveWorker& worker) {
+            worker.stop();
+            worker.seek(target);
+        });
         return;
+    }
     m_playTo = toFrame;
+    m_runEnd = 0;
     // A range holding no audio halts at once at its end, as if played through.
     m_state = plan->segments.empty() ? State::Stopped : State::Playing;
     m_position = plan->segments.empty() ? plan->endFrame : plan->frameAt(0);
@@ -124,7 +133,9 @@ void CdioDrive::stop()
     refresh();
     if (m_state != State::Playing)
         return;
+    m_position = positionFrame();
     m_state = State::Stopped;
+    m_runEnd = 0;
     post([](DriveWorker& worker) { worker.stop(); });
 }
 
@@ -135,9 +146,9 @@ void CdioDrive::seek(int frame)
         play(frame, m_playTo);
         return;
     }
-    if (m_state != State::Stopped || m_contents.tracks.empty())
+    if (m_state != State::Stopped)
         return;
-    m_position = std::clamp(frame, m_contents.tracks.front().startFrame, m_contents.leadOutFrame);
+    m_position = clampToDisc(frame);
     post([target = m_position](DriveWorker& worker) { worker.seek(target); });
 }
 

@@ -2,14 +2,13 @@
 
 #include "platform/cdio/discsource.h"
 #include "platform/cdio/playback.h"
+#include "platform/clock.h"
 #include "platform/drive.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-
-class QThread;
 
 namespace vantrak {
 
@@ -18,12 +17,12 @@ class DriveWorker;
 // A real drive: a physical drive or a disc image through libcdio, played digitally or by the
 // drive itself. The window's thread only posts commands and reads what the drive's own thread
 // reported, so no call waits for the disc; a command shows in state() and positionFrame() at
-// once, as the drive is expected to carry it out.
-//
-// Needs a running QCoreApplication (the drive's thread runs a Qt event loop).
+// once, as the drive is expected to carry it out. Between two reports of the drive's thread the
+// position runs on with the clock, as the sound does.
 class CdioDrive final : public Drive {
 public:
-    CdioDrive(std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback);
+    CdioDrive(
+        std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback, const Clock& clock);
     ~CdioDrive() override;
     CdioDrive(const CdioDrive&) = delete;
     CdioDrive& operator=(const CdioDrive&) = delete;
@@ -52,9 +51,10 @@ private:
     void post(std::function<void(DriveWorker&)> command);
     void refresh();
     void forgetDisc(State state);
+    int clampToDisc(int frame) const;
 
+    const Clock& m_clock;
     bool m_takesImages;
-    std::unique_ptr<QThread> m_thread;
     std::unique_ptr<DriveWorker> m_worker;
 
     std::uint64_t m_serial = 0;
@@ -62,6 +62,8 @@ private:
     DiscContents m_contents;
     std::uint64_t m_discSerial = 0;
     int m_position = 0;
+    std::int64_t m_measuredAtMs = 0; // when m_position was true
+    int m_runEnd = 0; // how far it may run on; 0: not at all
     int m_playTo = 0; // the end of the current play, for a seek while playing
     std::string m_problem;
 };

@@ -8,11 +8,11 @@ namespace vantrak {
 
 namespace {
 
-// Sectors per read: 8 are about a tenth of a second.
-constexpr int kReadSectors = 8;
+// Sectors per read: 16 are about a fifth of a second.
+constexpr int kReadSectors = 16;
 // Reads per pump, so that a command waits at most this long behind a fast image.
 constexpr int kMaxReadsPerPump = 10;
-constexpr int kPumpIntervalMs = 20;
+constexpr int kPumpIntervalMs = 100;
 // A sink's count may end a few frames short of what was written (microsecond rounding).
 constexpr std::int64_t kEndSlackFrames = 4;
 
@@ -131,7 +131,7 @@ Playback::Progress DigitalPlayback::pump()
         return { m_frame, false, false, false };
     }
     m_frame = m_plan.frameAt(played / kSampleFramesPerSector);
-    return { m_frame, true, false, moreDue };
+    return { m_frame, true, false, moreDue, m_plan.runEndAt(played / kSampleFramesPerSector) };
 }
 
 } // namespace vantrak

@@ -17,6 +17,8 @@ struct DriveReport {
     DiscContents contents;
     bool playing = false;
     int frame = 0;
+    std::int64_t measuredAtMs = 0; // when frame was true, on the drive's clock
+    int runEnd = 0; // see Playback::Progress
     std::string problem; // why the last disc or image could not be loaded
 };
 

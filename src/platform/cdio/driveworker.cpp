@@ -1,6 +1,8 @@
 #include "platform/cdio/driveworker.h"
 
-#include <QTimer>
+#include <QCoreApplication>
+#include <QThread>
+#include <future>
 
 namespace vantrak {
 
@@ -10,21 +12,91 @@ constexpr int kEjectGracePolls = 3;
 
 } // namespace
 
-DriveWorker::DriveWorker(std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback)
+DriveWorker::DriveWorker(
+    std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback, const Clock& clock)
     : m_source(std::move(source))
     , m_playback(std::move(playback))
+    , m_clock(clock)
+    , m_thread(QThread::create([this] { run(); }))
 {
+    m_thread->setObjectName("Vantrak drive");
+    m_thread->start();
 }
 
-DriveWorker::~DriveWorker() = default;
-
-void DriveWorker::begin()
+DriveWorker::~DriveWorker()
 {
-    m_timer = new QTimer(this);
-    m_timer->setTimerType(Qt::PreciseTimer);
-    connect(m_timer, &QTimer::timeout, this, [this] { tick(); });
+    {
+        const std::lock_guard lock(m_queueMutex);
+        m_quit = true;
+    }
+    m_queueChanged.notify_all();
+    // Waited for here as well as by QThread, so that what the thread did is plainly seen to
+    // be done (by tools that check threads, too).
+    std::unique_lock lock(m_queueMutex);
+    m_queueChanged.wait(lock, [this] { return m_finished; });
+    lock.unlock();
+    m_thread->wait();
+}
+
+void DriveWorker::post(std::uint64_t serial, std::function<void(DriveWorker&)> command)
+{
+    {
+        const std::lock_guard lock(m_queueMutex);
+        m_queue.push_back([this, serial, command = std::move(command)] {
+            command(*this);
+            publish(serial);
+        });
+    }
+    m_queueChanged.notify_all();
+}
+
+void DriveWorker::settle()
+{
+    std::promise<void> done;
+    {
+        const std::lock_guard lock(m_queueMutex);
+        m_queue.push_back([this, &done] {
+            pumpAll();
+            done.set_value();
+        });
+    }
+    m_queueChanged.notify_all();
+    done.get_future().wait();
+}
+
+void DriveWorker::run()
+{
     lookAtDrive();
+    publish();
     schedule(false);
+    std::unique_lock lock(m_queueMutex);
+    for (;;) {
+        const auto due = [this] { return m_nextTick && WallClock::now() >= *m_nextTick; };
+        if (m_nextTick)
+            m_queueChanged.wait_until(
+                lock, *m_nextTick, [&] { return m_quit || !m_queue.empty(); });
+        else
+            m_queueChanged.wait(lock, [&] { return m_quit || !m_queue.empty(); });
+        while (!m_queue.empty()) {
+            auto command = std::move(m_queue.front());
+            m_queue.pop_front();
+            lock.unlock();
+            command();
+            lock.lock();
+        }
+        if (m_quit)
+            break;
+        if (due()) {
+            lock.unlock();
+            tick();
+            lock.lock();
+        }
+    }
+    lock.unlock();
+    shutdown();
+    lock.lock();
+    m_finished = true;
+    m_queueChanged.notify_all();
 }
 
 void DriveWorker::tick()
@@ -37,23 +109,25 @@ void DriveWorker::tick()
     } else if (m_source->pollIntervalMs() > 0) {
         lookAtDrive();
     }
+    // Qt's own work for the audio sink (its timers and signals) is done here, at our pace.
+    QCoreApplication::processEvents();
     publish();
+    m_nextTick.reset();
     schedule(soon);
 }
 
 void DriveWorker::schedule(bool soon)
 {
-    if (m_timer == nullptr)
-        return;
     const int interval = soon ? 0
         : m_playing           ? m_playback->pumpIntervalMs()
                               : m_source->pollIntervalMs();
     if (interval == 0 && !soon) {
-        m_timer->stop();
+        m_nextTick.reset();
         return;
     }
-    if (!m_timer->isActive() || m_timer->interval() != interval)
-        m_timer->start(interval);
+    const auto at = WallClock::now() + std::chrono::milliseconds(interval);
+    if (!m_nextTick || at < *m_nextTick)
+        m_nextTick = at;
 }
 
 void DriveWorker::lookAtDrive()
@@ -128,6 +202,8 @@ void DriveWorker::dropDisc(DriveReport::Medium next)
 void DriveWorker::take(const Playback::Progress& progress)
 {
     m_frame = progress.frame;
+    m_measuredAtMs = m_clock.nowMs();
+    m_runEnd = progress.playing ? progress.runEnd : 0;
     m_playing = progress.playing;
     if (progress.discGone) {
         m_problem.clear();
@@ -182,16 +258,7 @@ void DriveWorker::insertImage(const std::filesystem::path& image)
     schedule(false);
 }
 
-void DriveWorker::carriedOut(std::uint64_t serial)
-{
-    {
-        const std::lock_guard lock(m_mutex);
-        m_report.serial = serial;
-    }
-    publish();
-}
-
-void DriveWorker::settle()
+void DriveWorker::pumpAll()
 {
     while (m_playing) {
         const Playback::Progress progress = m_playback->pump();
@@ -205,20 +272,24 @@ void DriveWorker::settle()
 
 void DriveWorker::shutdown()
 {
-    if (m_timer != nullptr)
-        m_timer->stop();
     stop();
     dropDisc(DriveReport::Medium::Open);
     m_playback.reset();
     m_source.reset();
+    // What the sink left behind (deferred deletes) goes with the thread.
+    QCoreApplication::processEvents();
 }
 
-void DriveWorker::publish()
+void DriveWorker::publish(std::uint64_t serial)
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(m_reportMutex);
+    if (serial != 0)
+        m_report.serial = serial;
     m_report.medium = m_medium;
     m_report.playing = m_playing;
     m_report.frame = m_frame;
+    m_report.measuredAtMs = m_measuredAtMs;
+    m_report.runEnd = m_playing ? m_runEnd : 0;
     m_report.problem = m_problem;
     if (m_report.discSerial != m_discSerial) {
         m_report.discSerial = m_discSerial;
@@ -228,13 +299,15 @@ void DriveWorker::publish()
 
 DriveReport DriveWorker::report(std::uint64_t knownDiscSerial) const
 {
-    const std::lock_guard lock(m_mutex);
+    const std::lock_guard lock(m_reportMutex);
     DriveReport copy;
     copy.serial = m_report.serial;
     copy.medium = m_report.medium;
     copy.discSerial = m_report.discSerial;
     copy.playing = m_report.playing;
     copy.frame = m_report.frame;
+    copy.measuredAtMs = m_report.measuredAtMs;
+    copy.runEnd = m_report.runEnd;
     copy.problem = m_report.problem;
     if (m_report.discSerial != knownDiscSerial)
         copy.contents = m_report.contents;

@@ -18,7 +18,7 @@ namespace {
 OpenedDrive imageDrive(const std::string& image, const Clock& clock)
 {
     return { std::make_unique<CdioDrive>(std::make_unique<ImageDisc>(image),
-                 std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock))),
+                 std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock)), clock),
         image };
 }
 
@@ -29,7 +29,8 @@ OpenedDrive deviceDrive(const std::string& device, bool analog, const Clock& clo
         playback = std::make_unique<AnalogPlayback>();
     else
         playback = std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock));
-    return { std::make_unique<CdioDrive>(std::make_unique<DeviceDisc>(device), std::move(playback)),
+    return { std::make_unique<CdioDrive>(
+                 std::make_unique<DeviceDisc>(device), std::move(playback), clock),
         device };
 }
 

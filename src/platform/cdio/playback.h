@@ -22,6 +22,9 @@ public:
         bool playing = false;
         bool discGone = false; // the drive or disc went away during play
         bool moreDue = false; // pump again without waiting
+        // While playing: the end of the stretch being played, up to which the position may
+        // be taken to run on between pumps (0: it may not).
+        int runEnd = 0;
     };
 
     virtual ~Playback() = default;

@@ -23,6 +23,17 @@ int PlayPlan::frameAt(std::int64_t played) const
     return endFrame;
 }
 
+int PlayPlan::runEndAt(std::int64_t played) const
+{
+    for (const PlaySegment& segment : segments) {
+        const int length = segment.endFrame - segment.startFrame;
+        if (played < length)
+            return segment.endFrame;
+        played -= length;
+    }
+    return endFrame;
+}
+
 std::optional<PlayPlan> planPlay(const DiscContents& disc, int fromFrame, int toFrame)
 {
     if (disc.tracks.empty())

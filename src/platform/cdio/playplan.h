@@ -23,6 +23,8 @@ struct PlayPlan {
     // The disc position after `played` frames of the plan: inside a segment, or endFrame once
     // everything has been played.
     int frameAt(std::int64_t played) const;
+    // The end of the segment that position is in (endFrame once everything has been played).
+    int runEndAt(std::int64_t played) const;
 };
 
 // The plan of play(from, to) on a disc: to beyond the last track means the end of the disc.

@@ -10,7 +10,7 @@ namespace vantrak {
 namespace {
 
 // Deep enough to ride over a slow read, shallow enough that a new play is heard at once.
-constexpr int kBufferMs = 150;
+constexpr int kBufferMs = 500;
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
 QAudioFormat cdAudioFormat()

@@ -129,7 +129,8 @@ protected:
     {
         auto drive = std::make_unique<CdioDrive>(std::move(source),
             std::make_unique<DigitalPlayback>(
-                std::make_unique<test::RecordingSink>(clock, recording)));
+                std::make_unique<test::RecordingSink>(clock, recording)),
+            clock);
         drive->sync();
         return drive;
     }
@@ -169,7 +170,7 @@ TEST_F(CdioDriveTest, IsNotReadyWhileTheTableOfContentsIsRead)
 {
     Gate gate;
     auto drive = std::make_unique<CdioDrive>(std::make_unique<GatedDisc>(threeTones, gate),
-        std::make_unique<DigitalPlayback>(std::make_unique<NullAudioSink>(clock)));
+        std::make_unique<DigitalPlayback>(std::make_unique<NullAudioSink>(clock)), clock);
     EXPECT_EQ(drive->state(), State::NotReady);
     EXPECT_TRUE(drive->contents().tracks.empty());
     drive->play(150, 600);
@@ -198,6 +199,21 @@ TEST_F(CdioDriveTest, PlaysToTheStartOfTheNextTrackAndHalts)
     EXPECT_EQ(drive->state(), State::Stopped);
     EXPECT_EQ(drive->positionFrame(), 300);
     expectRuns(heard(), { { 440, 150 } });
+}
+
+TEST_F(CdioDriveTest, PositionRunsOnWithTheClockBetweenReports)
+{
+    auto drive = open(threeTones);
+    drive->play(150, 300);
+    advance(*drive, 1000);
+    EXPECT_EQ(drive->positionFrame(), 225);
+    // Whether or not the drive's thread reports in between, the position follows the clock...
+    clock.advance(100);
+    EXPECT_EQ(drive->positionFrame(), 232);
+    // ...but never past the end of what is being played.
+    advance(*drive, 900);
+    clock.advance(200);
+    EXPECT_EQ(drive->positionFrame(), 300);
 }
 
 TEST_F(CdioDriveTest, PlaysToTheEndOfTheDiscAndHalts)
@@ -256,6 +272,16 @@ TEST_F(CdioDriveTest, SeekWhilePlayingGoesOnFromTheTargetToTheSameEnd)
     advance(*drive, 500);
     EXPECT_EQ(drive->state(), State::Stopped);
     EXPECT_EQ(drive->positionFrame(), 450);
+
+    // A target at or past that end leaves nothing to play: the drive halts there.
+    drive->play(150, 300);
+    advance(*drive, 250);
+    drive->seek(320);
+    EXPECT_EQ(drive->state(), State::Stopped);
+    EXPECT_EQ(drive->positionFrame(), 320);
+    advance(*drive, 1000);
+    EXPECT_EQ(drive->state(), State::Stopped);
+    EXPECT_EQ(drive->positionFrame(), 320);
 }
 
 TEST_F(CdioDriveTest, ListsADataTrackAndPassesOverIt)
@@ -301,6 +327,7 @@ TEST_F(CdioDriveTest, EjectOpensTheTrayAndInsertClosesItOnANewImage)
     drive->eject();
     EXPECT_EQ(drive->state(), State::Open);
     EXPECT_TRUE(drive->contents().tracks.empty());
+    EXPECT_EQ(drive->positionFrame(), 0);
     drive->sync();
     EXPECT_EQ(drive->state(), State::Open);
     drive->play(150, 600);
