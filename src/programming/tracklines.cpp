@@ -54,7 +54,9 @@ long LengthSecondsOf(std::u16string_view line)
     return minutes * 60 + seconds;
 }
 
-std::u16string TitleOf(std::u16string_view line) { return Trimmed(columns(line, 12, 40)); }
+// A title is written from column 13 and may be 40 characters long, so it is read through
+// column 52; stopping at 51 would lose the last letter of a full-length title.
+std::u16string TitleOf(std::u16string_view line) { return Trimmed(columns(line, 12, 41)); }
 
 std::u16string Trimmed(std::u16string_view text)
 {

@@ -23,7 +23,7 @@ int TrackNumberOf(std::u16string_view line);
 // Minutes from the 2 characters after the first "(", seconds from the 2 starting 3 further
 // on; a line without "(" reads as if it stood before column 1.
 long LengthSecondsOf(std::u16string_view line);
-// Columns 12 to 51, trimmed of blanks.
+// Columns 12 to 52, trimmed of blanks.
 std::u16string TitleOf(std::u16string_view line);
 
 // Blanks trimmed from both ends / from the right.

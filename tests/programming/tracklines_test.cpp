@@ -63,9 +63,10 @@ TEST(TrackLines, ReadsNumberLengthAndTitle)
         { "titled_padded_to_52", padded(u"10  (10:30) Ten"), 10, 630, u"Ten" },
         { "no_parenthesis_reads_from_column_1", u"12:34", 12, 754, u"" },
         { "parenthesis_further_left", u"7 (01:02)", 7, 62, u"" },
-        // The title starts in column 13; reading stops after column 51.
-        { "title_cut_after_column_51", u"1   (00:10) " + std::u16string(40, u'a') + u"TAIL", 1, 10,
-            std::u16string(39, u'a') },
+        // The title starts in column 13 and may be 40 characters long: reading stops after
+        // column 52, so a full-length title comes back whole.
+        { "full_title_read_through_column_52", u"1   (00:10) " + std::u16string(40, u'a') + u"TAIL",
+            1, 10, std::u16string(40, u'a') },
         { "empty_line", u"", 0, 0, u"" },
     };
     for (const auto& c : cases) {

@@ -147,7 +147,13 @@ void DrawingSurface::render(QPainter& painter, const Op& op) const
     }
 }
 
-bool DrawingSurface::ensureImage()
+const QImage& DrawingSurface::image() const
+{
+    ensureImage();
+    return m_image;
+}
+
+bool DrawingSurface::ensureImage() const
 {
     const double ratio = devicePixelRatioF();
     const QSize logical = size().expandedTo(QSize(1, 1));

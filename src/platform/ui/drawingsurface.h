@@ -35,7 +35,8 @@ public:
 
     explicit DrawingSurface(QWidget* parent = nullptr);
 
-    // A new back colour clears the surface, as it did on the desktop this came from.
+    // A new back colour wipes what was drawn, as a picture box's does; the same colour again
+    // leaves it alone.
     void setBackColor(std::uint32_t bgr);
     std::uint32_t backColor() const { return m_backColor; }
     void setForeColor(std::uint32_t bgr) { m_foreColor = bgr; }
@@ -58,8 +59,9 @@ public:
     void print(double x, double y, const QString& text, std::uint32_t bgr);
 
     const std::vector<Op>& ops() const { return m_ops; }
-    // The backing image, at the control's device pixel ratio.
-    const QImage& image() const { return m_image; }
+    // The backing image at the control's device pixel ratio, brought up to its current size
+    // (a control not yet shown gets no resize events).
+    const QImage& image() const;
 
 signals:
     void clicked(QPointF twips);
@@ -75,13 +77,13 @@ protected:
 private:
     // Makes the image cover the control at its pixel ratio, redrawing it from the op list when
     // it had to change; true when it did.
-    bool ensureImage();
+    bool ensureImage() const;
     void add(Op op);
     void render(QPainter& painter, const Op& op) const;
     // Twips to logical pixels, on the device pixel grid.
     double snapped(double twips) const;
 
-    QImage m_image;
+    mutable QImage m_image; // what the op list draws, kept ahead of painting
     std::uint32_t m_backColor = 0;
     std::uint32_t m_foreColor = 0xFFFFFF;
     QFont m_font;

@@ -17,7 +17,7 @@ constexpr auto kArial = "Arial";
 QFont fontByFaceName(const QString& face, double pointSize)
 {
     QFont font;
-    // Face names are matched without regard to case, as the desktop it came from did.
+    // Face names are matched without regard to case, as font systems match them.
     if (face.compare(QLatin1String(kDigitalUpright), Qt::CaseInsensitive) == 0
         || face.compare(QLatin1String(kDigitalItalic), Qt::CaseInsensitive) == 0) {
         font.setFamily(QString::fromLatin1(kDigitalFamily));

@@ -89,6 +89,8 @@ int QtMessageBoxes::show(const QString& text, int style, const QString& title)
 {
     const Layout layout = layoutFor(style);
     QMessageBox box(iconFor(style), messageBoxTitle(title), text, layout.buttons, m_parent);
+    // Texts may carry disc titles typed by the user: show them as they are, never as markup.
+    box.setTextFormat(Qt::PlainText);
 
     const qsizetype defaultIndex = defaultIndexOf(style);
     box.setDefaultButton(

@@ -24,7 +24,8 @@ public:
     bool setEnabled(QWidget* widget, bool enabled);
     bool setEnabled(QAction* action, bool enabled);
     bool setChecked(QAction* action, bool checked);
-    // Text colour of a label, &HBBGGRR.
+    // Colours, &HBBGGRR, through the control's own palette roles (WindowText and Window on a
+    // label, ButtonText and Button on a button); a back colour also turns the fill on.
     bool setForeColor(QWidget* widget, std::uint32_t bgr);
     bool setBackColor(QWidget* widget, std::uint32_t bgr);
 

@@ -1,0 +1,130 @@
+#include "catalogue/cataloguefiles.h"
+
+#include "catalogue/cataloguefailure.h"
+#include "catalogue/cataloguefileio.h"
+
+#include <fcntl.h>
+#include <system_error>
+#include <unistd.h>
+
+namespace vantrak {
+
+using namespace fileio;
+
+namespace {
+
+std::filesystem::path cataloguePath(const std::filesystem::path& directory)
+{
+    return FindFile(directory, kCatalogueFileName);
+}
+
+std::uint64_t offsetOf(int n)
+{
+    return static_cast<std::uint64_t>(n - 1) * kRecordSize;
+}
+
+// Puts back what an interrupted write may have changed. Best effort: the write failed
+// already, and the user hears about that.
+void restore(
+    int fd, std::span<const std::uint8_t> previous, std::uint64_t offset, std::uint64_t size)
+{
+    try {
+        WriteAt(fd, previous, offset);
+    } catch (const std::system_error&) {
+    }
+    if (::ftruncate(fd, static_cast<off_t>(size)) == 0)
+        ::fsync(fd);
+}
+
+} // namespace
+
+int CountEntries(const std::filesystem::path& directory)
+{
+    const FileDescriptor fd = OpenOrCreateForReading(cataloguePath(directory));
+    if (!fd)
+        return 0;
+    try {
+        return static_cast<int>(SizeOf(fd.get()) / kRecordSize);
+    } catch (const std::system_error&) {
+        return 0;
+    }
+}
+
+std::optional<CatalogueEntry> ReadEntry(const std::filesystem::path& directory, int n)
+{
+    if (n < 1)
+        return std::nullopt;
+    try {
+        const FileDescriptor fd = OpenFile(cataloguePath(directory), O_RDONLY);
+        CatalogueRecord record;
+        if (ReadAt(fd.get(), record, offsetOf(n)) != record.size())
+            return std::nullopt;
+        return DecodeEntry(record);
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<CatalogueError> WriteEntry(
+    const std::filesystem::path& directory, int n, const CatalogueEntry& entry)
+{
+    try {
+        const std::filesystem::path path = cataloguePath(directory);
+        std::error_code ignored;
+        const bool existed = std::filesystem::exists(path, ignored);
+        FileDescriptor fd = OpenFile(path, O_RDWR | O_CREAT);
+        const std::uint64_t size = SizeOf(fd.get());
+        const auto count = static_cast<int>(size / kRecordSize);
+        if (n < 1 || n > count + 1)
+            throw std::system_error(
+                std::make_error_code(std::errc::invalid_argument), "record number");
+
+        // The bytes about to be overwritten: the old record, or a partial record at the end.
+        CatalogueRecord previous;
+        const std::size_t previousSize = ReadAt(fd.get(), previous, offsetOf(n));
+        const CatalogueRecord record = EncodeEntry(entry);
+        try {
+            WriteAt(fd.get(), record, offsetOf(n));
+            SyncFile(fd.get());
+            fd.close();
+        } catch (const std::system_error&) {
+            if (fd)
+                restore(fd.get(), std::span(previous).first(previousSize), offsetOf(n), size);
+            if (!existed)
+                std::filesystem::remove(path, ignored);
+            throw;
+        }
+        if (!existed)
+            SyncDirectory(directory);
+        return std::nullopt;
+    } catch (const std::exception& failure) {
+        return CatalogueFailure(u"save", failure);
+    }
+}
+
+RewriteResult RewriteWithout(const std::filesystem::path& directory,
+    const std::function<bool(const CatalogueEntry&)>& remove)
+{
+    try {
+        const std::filesystem::path path = cataloguePath(directory);
+        const FileDescriptor source = OpenFile(path, O_RDONLY | O_CREAT);
+        WorkFile target(directory, kDeletionWorkFileName, ModeOf(source.get()));
+        RecordReader reader(source.get(), kRecordSize);
+        int kept = 0;
+        for (auto chunk = reader.next(); !chunk.empty(); chunk = reader.next()) {
+            for (std::size_t at = 0; at < chunk.size(); at += kRecordSize) {
+                const auto record = chunk.subspan(at).first<kRecordSize>();
+                if (remove(DecodeEntry(record)))
+                    continue;
+                target.write(record);
+                ++kept;
+            }
+        }
+        target.commitOver(path);
+        return { kept, std::nullopt };
+    } catch (const std::exception& failure) {
+        return { CountEntries(directory), CatalogueFailure(u"delete entries from", failure) };
+    }
+}
+
+} // namespace vantrak

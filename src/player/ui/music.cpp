@@ -1,0 +1,206 @@
+#include "player/ui/music.h"
+
+#include "platform/cddevice.h"
+#include "platform/ui/busypointer.h"
+#include "platform/ui/twips.h"
+#include "platform/val.h"
+#include "player/ui/musiclayout.h"
+#include "player/ui/pictures.h"
+#include "player/ui/soundbar.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vantrak {
+
+Music::Music(Services services, CdDevice& device, QWidget* parent)
+    : QMainWindow(parent)
+    , m_services(services)
+    , m_device(device)
+    , m_settingsFile(SettingsFilePath())
+    , m_transport(*this)
+    , m_readouts(*this)
+    , m_mainLoop(*this)
+    , m_startup(*this)
+    , m_closeSequence(*this)
+    , m_trackProgramming(*this)
+    , m_discCatalogue(*this)
+{
+    setObjectName("Music");
+    setAccessibleDescription("Music");
+    setWindowTitle(kWindowCaption);
+    setWindowIcon(pictureIcon("vantrak"));
+
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel");
+    setCentralWidget(panel);
+    createDisplay(panel);
+    createTransportRow(panel);
+    createSelectionArea(panel);
+    menus = BuildMusicMenus(menuBar());
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName("Timer1");
+
+    applyLook();
+    wireHandlers();
+    setCollapsedHeight();
+}
+
+Music::~Music() = default;
+
+void Music::setCollapsedHeight()
+{
+    const int width = twipsToPixels(layout::kPanelWidth);
+    const int height
+        = menuBar()->sizeHint().height() + twipsToPixels(layout::kCollapsedPanelHeight);
+    setFixedSize(width, height);
+}
+
+void Music::wireHandlers()
+{
+    m_trackProgramming.wire();
+    Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
+    Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };
+    Sound->PlayClick = [this](bool& cancel) { m_transport.Play_Click(cancel); };
+    Sound->PauseClick = [this](bool& cancel) { m_transport.Pause_Click(cancel); };
+    Sound->StopClick = [this](bool& cancel) { m_transport.Stop_Click(cancel); };
+    Sound->EjectClick = [this](bool& cancel) { m_transport.Eject_Click(cancel); };
+    Sound->EjectDone = [this] { m_transport.Eject_Done(); };
+    Sound->StatusUpdate = [this] { m_mainLoop.Sound_StatusUpdate(); };
+    Sound->Done = [this] { m_mainLoop.Sound_Done(); };
+
+    connect(Timer1, &QTimer::timeout, this, [this] { m_mainLoop.Timer1_Timer(); });
+    connect(Elapsed, &PictureControl::clicked, this, [this] { m_readouts.Elapsed_Click(); });
+    connect(DropDown, &QPushButton::clicked, this, [this] {
+        if (m_options.SelectionExpanded)
+            HideSelectionWindow();
+        else
+            OpenSelectionWindow();
+    });
+
+    connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
+    connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });
+    connect(menus.DoHide, &QAction::triggered, this, [this] { HideSelectionWindow(); });
+    connect(menus.DoPlayer, &QMenu::aboutToShow, this, [this] { m_transport.DoPlayer_Click(); });
+    connect(menus.DoPushScanBack, &QAction::triggered, this,
+        [this] { m_transport.DoPushScanBack_Click(); });
+    connect(menus.DoPushScanForward, &QAction::triggered, this,
+        [this] { m_transport.DoPushScanForward_Click(); });
+    connect(
+        menus.DoPushPlay, &QAction::triggered, this, [this] { m_transport.DoPushPlay_Click(); });
+    connect(
+        menus.DoPushPause, &QAction::triggered, this, [this] { m_transport.DoPushPause_Click(); });
+    connect(
+        menus.DoPushStop, &QAction::triggered, this, [this] { m_transport.DoPushStop_Click(); });
+    connect(
+        menus.DoPushEject, &QAction::triggered, this, [this] { m_transport.DoPushEject_Click(); });
+    m_discCatalogue.connectControls();
+}
+
+void Music::SetTransportButtons(const TransportSet& set)
+{
+    Sound->SetTransportButtons(set);
+}
+
+void Music::setReadOut(const QString& text)
+{
+    if (m_writes.setText(ReadOut, text))
+        ReadOut_Change();
+}
+
+void Music::setCurrentTrack(const QString& text)
+{
+    if (m_writes.setText(CurrentTrack, text))
+        m_readouts.CurrentTrack_Change();
+}
+
+void Music::setStatus(const QString& text)
+{
+    m_writes.setText(Status, text);
+}
+
+void Music::showStatusNow(const QString& text)
+{
+    if (m_writes.setText(Status, text))
+        Status->repaint();
+}
+
+void Music::setScanPictures(bool enabled)
+{
+    m_writes.setPicture(FastScanBack, enabled ? kScanBackNormal : kScanBackDisabled);
+    m_writes.setPicture(FastScanAhead, enabled ? kScanAheadNormal : kScanAheadDisabled);
+}
+
+void Music::setBusy(bool busy)
+{
+    m_services.pointer.setBusy(busy);
+}
+
+bool Music::isMinimised() const
+{
+    return windowState().testFlag(Qt::WindowMinimized);
+}
+
+void Music::enableTimer1(bool enabled)
+{
+    if (enabled && !Timer1->isActive())
+        Timer1->start();
+    else if (!enabled && Timer1->isActive())
+        Timer1->stop();
+}
+
+int Music::readOutNumber() const
+{
+    return static_cast<int>(ValInt(ReadOut->text().toStdU16String()));
+}
+
+int Music::currentTrackNumber() const
+{
+    return static_cast<int>(ValInt(CurrentTrack->text().toStdU16String()));
+}
+
+void Music::EndProgram()
+{
+    m_ended = true;
+    if (m_endProgram)
+        m_endProgram();
+}
+
+void Music::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!m_loaded) {
+        m_loaded = true;
+        m_startup.Form_Load();
+    }
+}
+
+void Music::closeEvent(QCloseEvent* event)
+{
+    bool cancel = false;
+    m_closeSequence.Form_Unload(cancel);
+    if (cancel)
+        event->ignore();
+    else
+        event->accept();
+}
+
+void Music::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    m_mainLoop.Form_Resize();
+}
+
+void Music::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        m_mainLoop.Form_Resize();
+}
+
+} // namespace vantrak

@@ -1,0 +1,217 @@
+#pragma once
+
+#include "catalogue/ui/disccatalogue.h"
+#include "platform/profile.h"
+#include "platform/ui/services.h"
+#include "player/playerstate.h"
+#include "player/transportrules.h"
+#include "player/ui/closesequence.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/mainloop.h"
+#include "player/ui/musicmenus.h"
+#include "player/ui/readouts.h"
+#include "player/ui/startup.h"
+#include "player/ui/transport.h"
+#include "programming/ui/trackprogramming.h"
+
+#include <QLatin1String>
+#include <QMainWindow>
+#include <cstdint>
+#include <functional>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+
+namespace vantrak {
+
+class CdDevice;
+class DrawingSurface;
+class PictureControl;
+class SoundBar;
+
+// The caption of the main window.
+constexpr QLatin1String kWindowCaption("Vantrak 2.0");
+
+// The Player main window, the hub of the program: it creates every control of the window,
+// owns the player, disc, programme and option state, and wires control events to the
+// handler groups (transport, readouts, main loop, start, close), which get it by reference.
+class Music final : public QMainWindow {
+    Q_OBJECT
+public:
+    Music(Services services, CdDevice& device, QWidget* parent = nullptr);
+    ~Music() override;
+
+    PlayerState& player() { return m_player; }
+    DiscState& disc() { return m_disc; }
+    ProgrammeState& programme() { return m_programme; }
+    OptionFlags& options() { return m_options; }
+    const Services& services() const { return m_services; }
+    CdDevice& device() { return m_device; }
+    ControlWrites& writes() { return m_writes; }
+    // The settings file the window reads when it loads and writes when it closes.
+    const ProfileFile& settingsFile() const { return m_settingsFile; }
+    // Every control write since the window was created.
+    long writeCount() const { return m_writes.count(); }
+
+    Transport& transport() { return m_transport; }
+    Readouts& readouts() { return m_readouts; }
+    MainLoop& mainLoop() { return m_mainLoop; }
+    Startup& startup() { return m_startup; }
+    CloseSequence& closeSequence() { return m_closeSequence; }
+    TrackProgramming& trackProgramming() { return m_trackProgramming; }
+    DiscCatalogue& discCatalogue() { return m_discCatalogue; }
+
+    // Operations the handler groups share.
+    void SetTransportButtons(const TransportSet& set);
+    // The track-count readout; a new text is a new disc and runs ReadOut_Change.
+    void setReadOut(const QString& text);
+    // The current-track readout; a new text runs the readouts' change handler.
+    void setCurrentTrack(const QString& text);
+    void setStatus(const QString& text);
+    // Sets the status and shows it at once, before the handler goes on.
+    void showStatusNow(const QString& text);
+    // The scan buttons' normal or disabled pictures.
+    void setScanPictures(bool enabled);
+    void setBusy(bool busy);
+    bool isMinimised() const;
+    void enableTimer1(bool enabled);
+    // The numbers the readouts show (0 for a placeholder).
+    int readOutNumber() const;
+    int currentTrackNumber() const;
+
+    // Entry points into the subsystems that build on this window. Each does what the window
+    // itself needs; those subsystems take them over.
+    void LoadCatalogueIndex();
+    void IdentifyDisc();
+    void ReadOut_Change();
+    void ScanLock_Click();
+    void SwitchScanLockOff();
+    void AutoScanBack();
+    void SelectSpecificMode();
+    void OpenSelectionWindow();
+    void HideSelectionWindow();
+    void PlaySelection();
+    void SetTapeLength(int choice);
+    void HandOverAtEntryEnd(long trackLengthSeconds, std::int32_t position);
+    void PlaceLocatorClosed();
+    void PaintLocatorButton(std::uint32_t bgr);
+    void CloseLocator();
+    void DrawLocatorScale();
+    void EraseLocatorScale();
+    void PlaceNeedleAtLeft();
+    void PlaceNeedle(std::int32_t position);
+    void SetReadoutFonts();
+    void LayOutReadouts();
+    void ApplyReadoutAppearance();
+    void SaveSettings();
+    void CloseHelp();
+    void CloseOtherWindows();
+
+    // Ends the program once the close sequence has let the window go.
+    void EndProgram();
+    bool programEnded() const { return m_ended; }
+    void setEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
+
+    // Controls, under their own names.
+    DrawingSurface* Picture6 = nullptr;
+    QLabel* TracksLabel = nullptr;
+    QLabel* ReadOut = nullptr;
+    QLabel* CurrentLabel = nullptr;
+    QLabel* CurrentTrack = nullptr;
+    QLabel* Counter = nullptr;
+    PictureControl* Elapsed = nullptr;
+    QLabel* StatusLabel = nullptr;
+    QLabel* Status = nullptr;
+    PictureControl* CDisk = nullptr;
+    QLabel* TitleName = nullptr;
+    QLabel* ArtistName = nullptr;
+    QLabel* SongTitle = nullptr;
+    PictureControl* StandbyLight = nullptr;
+    QPushButton* GoToIt = nullptr;
+    QPushButton* DropDown = nullptr;
+    PictureControl* Volume = nullptr;
+    DrawingSurface* Slider = nullptr;
+    QPushButton* SliderClose = nullptr;
+    DrawingSurface* Slide = nullptr;
+    QFrame* Needle = nullptr;
+
+    SoundBar* Sound = nullptr;
+    PictureControl* FastScanBack = nullptr;
+    PictureControl* FastScanAhead = nullptr;
+    QPushButton* ScanLock = nullptr;
+    QLabel* Brand = nullptr;
+
+    QGroupBox* Frame1 = nullptr;
+    QLabel* TL = nullptr;
+    QListWidget* TrackList = nullptr;
+    QLabel* S = nullptr;
+    QListWidget* Selected = nullptr;
+    QListWidget* RandomTracks = nullptr;
+    QRadioButton* SelectAll = nullptr;
+    QRadioButton* Specific = nullptr;
+    QRadioButton* TrackRange = nullptr;
+    QRadioButton* Random = nullptr;
+    QPushButton* CompletelyRandom = nullptr;
+    QPushButton* Reverse = nullptr;
+    QPushButton* JumbleSelect = nullptr;
+    QPushButton* RevSelect = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* FromTrack = nullptr;
+    QLabel* Label2 = nullptr;
+    QLineEdit* ToTrack = nullptr;
+    QPushButton* PlaySelected = nullptr;
+    QFrame* FitToTape = nullptr;
+    QLabel* FitCap = nullptr;
+    QPushButton* TapeLength = nullptr;
+    QLabel* TotalCaption = nullptr;
+    QLabel* TotalTime = nullptr;
+    PictureControl* CD = nullptr;
+    QPushButton* Flush = nullptr;
+    QPushButton* Save = nullptr;
+
+    QTimer* Timer1 = nullptr;
+    MusicMenus menus;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void createDisplay(QWidget* panel);
+    void createTransportRow(QWidget* panel);
+    void createSelectionArea(QWidget* panel);
+    void wireHandlers();
+    void applyLook();
+    void setCollapsedHeight();
+
+    Services m_services;
+    CdDevice& m_device;
+    ProfileFile m_settingsFile;
+    ControlWrites m_writes;
+    PlayerState m_player;
+    DiscState m_disc;
+    ProgrammeState m_programme;
+    OptionFlags m_options;
+
+    Transport m_transport;
+    Readouts m_readouts;
+    MainLoop m_mainLoop;
+    Startup m_startup;
+    CloseSequence m_closeSequence;
+    TrackProgramming m_trackProgramming;
+    DiscCatalogue m_discCatalogue;
+
+    bool m_loaded = false;
+    bool m_ended = false;
+    std::function<void()> m_endProgram;
+};
+
+} // namespace vantrak

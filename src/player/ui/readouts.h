@@ -1,0 +1,35 @@
+#pragma once
+
+namespace vantrak {
+
+class Music;
+
+// The readouts: counter, current track, status, the time display mode, the track title and
+// the minimised caption.
+class Readouts final {
+public:
+    explicit Readouts(Music& music);
+
+    // Recomputes the counter from the device now.
+    void UpdateTimeReadout();
+    // Recomputes the current-track readout (and the locator needle) from the device now.
+    void UpdateTrackReadout();
+    // The playing text of the current play mode.
+    void ShowPlayingStatus();
+    // Cycles the time display mode: its picture, and its caption above the counter.
+    void Elapsed_Click();
+    // The current-track readout changed: new track length, locator, track title.
+    void CurrentTrack_Change();
+    // Highlights `track`'s entry of the track list and shows its title, unless a programme
+    // plays or that entry is highlighted already.
+    void ShowTrackTitle(int track);
+    // While minimised: track and time in the window caption, every third tick while playing.
+    void CaptionReadout();
+    // Prints the caption of the current mode above the counter.
+    void DrawModeCaption();
+
+private:
+    Music& m_music;
+};
+
+} // namespace vantrak

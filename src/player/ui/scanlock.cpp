@@ -1,0 +1,32 @@
+// The window's side of scan lock: its toggle, as the transport switches it off.
+
+#include "player/ui/music.h"
+
+#include <QPushButton>
+
+namespace vantrak {
+
+void Music::ScanLock_Click()
+{
+    if (m_player.ScanLockOn) {
+        m_writes.setText(ScanLock, QStringLiteral("Scan L&ock Is Off"));
+        m_player.ScanLockOn = false;
+    } else {
+        m_writes.setText(ScanLock, QStringLiteral("Scan L&ock Is On"));
+        m_player.ScanLockOn = true;
+    }
+}
+
+void Music::SwitchScanLockOff()
+{
+    m_player.ScanLockOn = true;
+    ScanLock_Click();
+}
+
+void Music::AutoScanBack()
+{
+    // The automatic backward scan belongs to the scan buttons, which run it while scan lock
+    // is engaged.
+}
+
+} // namespace vantrak

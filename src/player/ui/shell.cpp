@@ -1,0 +1,76 @@
+// The window's side of the shell: saving what the window holds, and closing the other windows
+// and the help when the program ends.
+
+#include "platform/ui/twips.h"
+#include "player/ui/music.h"
+#include "player/ui/soundbar.h"
+#include "programming/fittotape.h"
+#include "shell/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QTimer>
+#include <cmath>
+
+namespace vantrak {
+
+namespace {
+
+int tapeChoiceOf(const QString& caption)
+{
+    const auto length = TapeLengthOf(caption.toStdU16String());
+    return length ? static_cast<int>(*length) + kTape30Minutes : 0;
+}
+
+int checkedFrameColorOf(const MusicMenus& m)
+{
+    const QAction* items[] = { m.DoWhite, m.DoLtBlue, m.DoDkBlue, m.DoRed, m.DoYellow, m.DoGreen,
+        m.DoDkGreen, m.DoMagenta, m.DoLtGray, m.DoDkGrey };
+    for (int i = 0; i < kFrameColorCount; ++i) {
+        if (items[i]->isChecked())
+            return i + 1;
+    }
+    return 0;
+}
+
+} // namespace
+
+void Music::SaveSettings()
+{
+    ExitSettings s;
+    s.minimised = isMinimised();
+    s.top = std::lround(pixelsToTwips(y()));
+    s.left = std::lround(pixelsToTwips(x()));
+    s.SelectionExpanded = m_options.SelectionExpanded;
+    s.TimeDisplayMode = m_player.TimeDisplayMode;
+    s.autoCloseChecked = menus.DoAutoClose->isChecked();
+    s.IconClockOn = m_options.IconClockOn;
+    s.blackChecked = menus.DoBlack->isChecked();
+    s.FramesShown = m_options.FramesShown;
+    s.tape = tapeChoiceOf(FitCap->text());
+    s.checkedFrameColor = checkedFrameColorOf(menus);
+    s.SuppressMessages = m_options.SuppressMessages;
+    s.ScanLockInterval = m_options.ScanLockInterval;
+    s.arialChecked = menus.DoArial->isChecked();
+    s.timerInterval = Timer1->interval();
+    s.statusUpdateInterval = Sound->updateInterval();
+    s.seekBurstChecked = menus.DoSeekBurst->isChecked();
+    s.autoRestartChecked = menus.DoAutoRestart->isChecked();
+    vantrak::SaveSettings(m_settingsFile, s);
+}
+
+void Music::CloseHelp()
+{
+    // The help window, once there is one, closes with the program.
+}
+
+void Music::CloseOtherWindows()
+{
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window != this && window->isVisible())
+            window->close();
+    }
+}
+
+} // namespace vantrak

@@ -1,0 +1,184 @@
+#include "catalogue/catalogue_fixtures.h"
+#include "catalogue/cataloguefiles.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+namespace vantrak {
+namespace {
+
+using test::Bytes;
+using test::Concatenated;
+using test::CurrentRecord;
+using test::ReadBytes;
+using test::TempDirectory;
+using test::WriteBytes;
+
+using Names = std::vector<std::string>;
+
+CatalogueEntry entryNamed(std::u16string title, std::int32_t id)
+{
+    CatalogueEntry entry;
+    entry.Title = std::move(title);
+    entry.Artist = u"Artist";
+    entry.DiscId = { id, id + 1, id + 2 };
+    return entry;
+}
+
+Bytes recordBytes(const CatalogueEntry& entry)
+{
+    const CatalogueRecord record = EncodeEntry(entry);
+    return Bytes(record.begin(), record.end());
+}
+
+TEST(CatalogueFiles, CountingWithNoCatalogueCreatesAnEmptyOne)
+{
+    TempDirectory dir;
+    EXPECT_EQ(CountEntries(dir.path()), 0);
+    EXPECT_EQ(dir.names(), Names { "CDSAVE.CDP" });
+    EXPECT_EQ(std::filesystem::file_size(dir / "CDSAVE.CDP"), 0u);
+}
+
+TEST(CatalogueFiles, CountsWholeRecordsOnly)
+{
+    const struct {
+        std::size_t bytes;
+        int entries;
+    } cases[] = { { 0, 0 }, { 1816, 0 }, { 1817, 1 }, { 3633, 1 }, { 3634, 2 }, { 3634 + 100, 2 } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bytes);
+        TempDirectory dir;
+        WriteBytes(dir / "CDSAVE.CDP", Bytes(c.bytes, 'x'));
+        EXPECT_EQ(CountEntries(dir.path()), c.entries);
+        EXPECT_EQ(ReadEntry(dir.path(), c.entries + 1), std::nullopt);
+    }
+}
+
+TEST(CatalogueFiles, AppendsUpdatesInPlaceAndReadsBack)
+{
+    TempDirectory dir;
+    const CatalogueEntry first = entryNamed(u"First", 100);
+    const CatalogueEntry second = entryNamed(u"Second", 200);
+    ASSERT_EQ(WriteEntry(dir.path(), 1, first), std::nullopt);
+    ASSERT_EQ(WriteEntry(dir.path(), 2, second), std::nullopt);
+    EXPECT_EQ(
+        ReadBytes(dir / "CDSAVE.CDP"), Concatenated({ recordBytes(first), recordBytes(second) }));
+
+    CatalogueEntry changed = entryNamed(u"First, edited", 300);
+    changed.Category = u"Jazz";
+    ASSERT_EQ(WriteEntry(dir.path(), 1, changed), std::nullopt);
+    EXPECT_EQ(CountEntries(dir.path()), 2);
+    EXPECT_EQ(ReadEntry(dir.path(), 1), DecodeEntry(EncodeEntry(changed)));
+    EXPECT_EQ(ReadEntry(dir.path(), 2), DecodeEntry(EncodeEntry(second)));
+    EXPECT_EQ(ReadEntry(dir.path(), 0), std::nullopt);
+    EXPECT_EQ(dir.names(), Names { "CDSAVE.CDP" });
+}
+
+TEST(CatalogueFiles, AppendReplacesATrailingPartialRecord)
+{
+    TempDirectory dir;
+    const CatalogueEntry first = entryNamed(u"First", 100);
+    WriteBytes(dir / "CDSAVE.CDP", Concatenated({ recordBytes(first), Bytes(100, 'z') }));
+    const CatalogueEntry second = entryNamed(u"Second", 200);
+    ASSERT_EQ(WriteEntry(dir.path(), 2, second), std::nullopt);
+    EXPECT_EQ(
+        ReadBytes(dir / "CDSAVE.CDP"), Concatenated({ recordBytes(first), recordBytes(second) }));
+}
+
+TEST(CatalogueFiles, RefusesARecordNumberPastTheEnd)
+{
+    TempDirectory dir;
+    const Bytes one = recordBytes(entryNamed(u"Only", 1));
+    WriteBytes(dir / "CDSAVE.CDP", one);
+    for (const int n : { 0, -1, 3 }) {
+        SCOPED_TRACE(n);
+        const auto error = WriteEntry(dir.path(), n, entryNamed(u"Stray", 9));
+        ASSERT_TRUE(error.has_value());
+        EXPECT_TRUE(error->message.ends_with(u"Nothing was changed."));
+        EXPECT_EQ(ReadBytes(dir / "CDSAVE.CDP"), one);
+    }
+}
+
+TEST(CatalogueFiles, FindsTheCatalogueWhateverTheCaseOfItsName)
+{
+    for (const char* name : { "cdsave.cdp", "CDSave.CDP", "cDsAvE.CdP" }) {
+        SCOPED_TRACE(name);
+        TempDirectory dir;
+        const CatalogueEntry first = entryNamed(u"First", 100);
+        WriteBytes(dir / name, recordBytes(first));
+        EXPECT_EQ(CountEntries(dir.path()), 1);
+        EXPECT_EQ(ReadEntry(dir.path(), 1), DecodeEntry(EncodeEntry(first)));
+        ASSERT_EQ(WriteEntry(dir.path(), 2, entryNamed(u"Second", 200)), std::nullopt);
+        ASSERT_EQ(RewriteWithout(dir.path(),
+                      [](const CatalogueEntry& e) { return e.Title.starts_with(u"First"); })
+                      .error,
+            std::nullopt);
+        EXPECT_EQ(dir.names(), Names { name });
+        EXPECT_EQ(ReadBytes(dir / name), recordBytes(entryNamed(u"Second", 200)));
+    }
+}
+
+TEST(CatalogueFiles, AnExactlyNamedCatalogueWinsOverOtherSpellings)
+{
+    TempDirectory dir;
+    WriteBytes(dir / "cdsave.cdp", Bytes(1817 * 2, ' '));
+    WriteBytes(dir / "CDSAVE.CDP", Bytes(1817, ' '));
+    EXPECT_EQ(CountEntries(dir.path()), 1);
+}
+
+TEST(CatalogueFiles, DeletionKeepsTheOrderOfTheRest)
+{
+    TempDirectory dir;
+    std::vector<CatalogueEntry> entries;
+    for (int i = 0; i < 5; ++i)
+        entries.push_back(
+            entryNamed(u"Disc " + std::u16string(1, static_cast<char16_t>(u'A' + i)), i));
+    std::vector<Bytes> records;
+    for (const auto& e : entries)
+        records.push_back(recordBytes(e));
+    WriteBytes(dir / "CDSAVE.CDP", Concatenated(records));
+    // A work file left by a crash does not survive either.
+    WriteBytes(dir / "~CDP~.TMP", Bytes(7, 'w'));
+
+    std::vector<std::u16string> seen;
+    const RewriteResult result = RewriteWithout(dir.path(), [&](const CatalogueEntry& e) {
+        seen.push_back(e.Title);
+        return e.DiscId[0] == 1 || e.DiscId[0] == 3;
+    });
+    ASSERT_EQ(result.error, std::nullopt);
+    EXPECT_EQ(result.remaining, 3);
+    EXPECT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[4], entries[4].Title + std::u16string(34, u' '));
+    EXPECT_EQ(ReadBytes(dir / "CDSAVE.CDP"), Concatenated({ records[0], records[2], records[4] }));
+    EXPECT_EQ(dir.names(), Names { "CDSAVE.CDP" });
+}
+
+TEST(CatalogueFiles, DeletingTheOnlyEntryLeavesAnEmptyCatalogue)
+{
+    TempDirectory dir;
+    WriteBytes(dir / "CDSAVE.CDP", recordBytes(entryNamed(u"Only", 1)));
+    const RewriteResult result
+        = RewriteWithout(dir.path(), [](const CatalogueEntry&) { return true; });
+    ASSERT_EQ(result.error, std::nullopt);
+    EXPECT_EQ(result.remaining, 0);
+    EXPECT_EQ(std::filesystem::file_size(dir / "CDSAVE.CDP"), 0u);
+    EXPECT_EQ(dir.names(), Names { "CDSAVE.CDP" });
+}
+
+TEST(CatalogueFiles, DeletionDropsATrailingPartialRecordAndKeepsPermissions)
+{
+    TempDirectory dir;
+    const Bytes one = recordBytes(entryNamed(u"One", 1));
+    WriteBytes(dir / "CDSAVE.CDP", Concatenated({ one, Bytes(50, 'p') }));
+    ::chmod((dir / "CDSAVE.CDP").c_str(), 0640);
+    const RewriteResult result
+        = RewriteWithout(dir.path(), [](const CatalogueEntry&) { return false; });
+    ASSERT_EQ(result.error, std::nullopt);
+    EXPECT_EQ(ReadBytes(dir / "CDSAVE.CDP"), one);
+    struct stat info { };
+    ASSERT_EQ(::stat((dir / "CDSAVE.CDP").c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+} // namespace
+} // namespace vantrak

@@ -1,0 +1,82 @@
+"""Small helpers for driving Vantrak over the accessibility bus (AT-SPI)."""
+
+import os
+import subprocess
+import time
+
+import pyatspi
+
+
+class Timeout(AssertionError):
+    pass
+
+
+def wait_for(what, condition, seconds=15.0, step=0.05):
+    """Polls condition() until it returns something truthy; fails after `seconds`."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise Timeout("timed out waiting for " + what)
+        time.sleep(step)
+
+
+def application(name):
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is not None and app.name == name:
+            return app
+    return None
+
+
+def walk(node):
+    yield node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child)
+
+
+def by_description(root, description):
+    """The first accessible whose description is `description` (our controls' names)."""
+    for node in walk(root):
+        try:
+            if node.description == description:
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def by_role_and_name(root, role, name):
+    for node in walk(root):
+        try:
+            if node.getRole() == role and node.name == name:
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def press(node):
+    action = node.queryAction()
+    for i in range(action.nActions):
+        if action.getName(i) in ("Press", "press", "click", "Click"):
+            action.doAction(i)
+            return
+    action.doAction(0)
+
+
+def text_of(node):
+    try:
+        return node.name
+    except Exception:
+        return None
+
+
+def screenshot(path):
+    subprocess.run(["import", "-window", "root", path], check=False,
+                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    return os.path.exists(path)
