@@ -21,6 +21,7 @@ CdioDrive::CdioDrive(
 {
     // Nothing runs on the drive's thread yet, so asking here is safe and gives a first state.
     m_state = source->poll() == DiscSource::Presence::NoDisc ? State::Open : State::NotReady;
+    m_serial = DriveWorker::kFirstLook;
     m_worker = std::make_unique<DriveWorker>(std::move(source), std::move(playback), clock);
 }
 

@@ -67,7 +67,7 @@ void DriveWorker::settle()
 void DriveWorker::run()
 {
     lookAtDrive();
-    publish();
+    publish(kFirstLook);
     schedule(false);
     std::unique_lock lock(m_queueMutex);
     for (;;) {

@@ -22,6 +22,9 @@ namespace vantrak {
 // lets Qt's events for the audio sink run then.
 class DriveWorker final {
 public:
+    // The serial of the thread's first look at the drive, before any command.
+    static constexpr std::uint64_t kFirstLook = 1;
+
     DriveWorker(
         std::unique_ptr<DiscSource> source, std::unique_ptr<Playback> playback, const Clock& clock);
     // Releases the sink and the disc on the drive's thread, then ends it.
