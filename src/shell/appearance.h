@@ -48,7 +48,8 @@ std::uint32_t StartupFrameColor(long n, std::uint32_t current);
 // panel's black.
 std::uint32_t FrameDrawColor(bool framesShown, std::uint32_t frameColor);
 
-struct TwipsRect {
+// A readout's box on the panel, in twips.
+struct ReadoutBox {
     double left;
     double top;
     double width;
@@ -61,7 +62,7 @@ struct TwipsOutline {
     double y2;
 };
 // The frame's rectangle around a readout, a little wider than the box on the left and top.
-TwipsOutline ReadoutFrameOutline(const TwipsRect& readout);
+TwipsOutline ReadoutFrameOutline(const ReadoutBox& readout);
 
 std::uint32_t ReadoutBoxColor(bool blackBoxes);
 

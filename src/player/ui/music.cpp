@@ -27,6 +27,9 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_appearance(*this)
+    , m_windowActions(*this)
+    , m_discImageInsert(*this)
 {
     setObjectName("Music");
     setAccessibleDescription("Music");
@@ -80,6 +83,9 @@ void Music::wireHandlers()
             OpenSelectionWindow();
     });
 
+    m_appearance.connectMenus();
+    m_windowActions.connectMenus();
+    m_discImageInsert.connectMenus();
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
     connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });
     connect(menus.DoHide, &QAction::triggered, this, [this] { HideSelectionWindow(); });

@@ -11,6 +11,9 @@
 #include "player/ui/readouts.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
+#include "shell/ui/discimageinsert.h"
+#include "shell/ui/readoutappearance.h"
+#include "shell/ui/windowactions.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -62,6 +65,12 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    ReadoutAppearance& appearance() { return m_appearance; }
+    WindowActions& windowActions() { return m_windowActions; }
+    DiscImageInsert& discImageInsert() { return m_discImageInsert; }
+    // The program gives an image drive's insert operation here; the window then offers to
+    // insert a disc image from the File menu and by dropping one on it.
+    void setInsertDiscImage(DiscImageInsert::Insert insert);
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -203,6 +212,9 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    ReadoutAppearance m_appearance;
+    WindowActions m_windowActions;
+    DiscImageInsert m_discImageInsert;
 
     bool m_loaded = false;
     bool m_ended = false;

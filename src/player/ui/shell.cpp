@@ -60,6 +60,11 @@ void Music::SaveSettings()
     vantrak::SaveSettings(m_settingsFile, s);
 }
 
+void Music::setInsertDiscImage(DiscImageInsert::Insert insert)
+{
+    m_discImageInsert.setInsert(std::move(insert));
+}
+
 void Music::CloseHelp()
 {
     // The help window, once there is one, closes with the program.
