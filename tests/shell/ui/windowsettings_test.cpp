@@ -343,7 +343,8 @@ TEST_F(ShellWindowTest, DamagedFileStartsByTheRulesAndSavesCleanly)
     EXPECT_TRUE(music->options().FramesShown);
     EXPECT_EQ(music->Timer1->interval(), 450);
     closeWindow();
-    EXPECT_EQ(settingsBytes(), saved);
+    // (Compared whole but not printed: the file holds a megabyte line.)
+    EXPECT_TRUE(settingsBytes() == saved) << "the second save changed the file";
 }
 
 } // namespace
