@@ -7,6 +7,18 @@ namespace vantrak {
 
 class CdDevice;
 
+// The enabled state of the six transport buttons, or of the six Main Cluster menu items,
+// in the order Prev (Scan Back), Next (Scan Forward), Play, Pause, Stop, Eject.
+struct TransportSet {
+    bool prev = false;
+    bool next = false;
+    bool play = false;
+    bool pause = false;
+    bool stop = false;
+    bool eject = false;
+    friend bool operator==(const TransportSet&, const TransportSet&) = default;
+};
+
 // The enabled state of the six visible transport buttons; the transport bar implements it.
 class TransportButtons {
 public:

@@ -1,6 +1,28 @@
 #include "player/timingpresets.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace vantrak {
+
+namespace {
+
+int atLeast(long ms, int shortest)
+{
+    return static_cast<int>(std::clamp<long>(ms, shortest, std::numeric_limits<int>::max()));
+}
+
+} // namespace
+
+int UsableTimerInterval(long ms)
+{
+    return atLeast(ms, kShortestTimerMs);
+}
+
+int UsableUpdateInterval(long ms)
+{
+    return atLeast(ms, kShortestUpdateMs);
+}
 
 QString SensitivityCaption(int timerMs, int updateMs)
 {

@@ -1,20 +1,11 @@
 #pragma once
 
+#include "platform/cdwrapper.h"
+
 #include <optional>
 
 namespace vantrak {
 
-// The enabled state of the six transport buttons, or of the six Main Cluster menu items,
-// in the order Prev (Scan Back), Next (Scan Forward), Play, Pause, Stop, Eject.
-struct TransportSet {
-    bool prev = false;
-    bool next = false;
-    bool play = false;
-    bool pause = false;
-    bool stop = false;
-    bool eject = false;
-    friend bool operator==(const TransportSet&, const TransportSet&) = default;
-};
 
 constexpr TransportSet kButtonsOff {};
 constexpr TransportSet kButtonsPlaying { true, true, false, true, true, true };

@@ -12,7 +12,7 @@ namespace vantrak {
 
 namespace {
 
-TransportButtons buttonsForEntry(int index, int count)
+TransportSet buttonsForEntry(int index, int count)
 {
     const bool first = index == 0;
     const bool last = index == count - 1;

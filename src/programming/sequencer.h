@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/cdwrapper.h"
+
 #include "programming/message.h"
 
 #include <cstdint>
@@ -38,17 +40,6 @@ enum class SequencerStep {
 
 enum class ProgrammeList { Selected, RandomTracks };
 
-// Enables of Prev, Next, Play, Pause, Stop, Eject, as SetTransportButtons takes them.
-struct TransportButtons {
-    bool prev = false;
-    bool next = false;
-    bool play = false;
-    bool pause = false;
-    bool stop = false;
-    bool eject = false;
-
-    bool operator==(const TransportButtons&) const = default;
-};
 
 // Carried out in this order: hide the selection area; show the message; set the flags and
 // the index; FullStop; set From and To (To unset: the play runs to the end of the disc);
@@ -74,7 +65,7 @@ struct SequencerPlan {
     std::optional<std::int32_t> from;
     std::optional<std::int32_t> to;
     std::optional<int> selectTrack;
-    std::optional<TransportButtons> buttons;
+    std::optional<TransportSet> buttons;
     std::optional<std::u16string> songTitle;
     bool play = false; // command "Play", then TrackLengthSeconds from the device
     std::optional<std::u16string> currentTrack; // caption of the current-track readout

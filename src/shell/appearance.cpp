@@ -36,7 +36,7 @@ std::uint32_t FrameDrawColor(bool framesShown, std::uint32_t frameColor)
     return framesShown ? frameColor : kBlackBox;
 }
 
-TwipsOutline ReadoutFrameOutline(const ReadoutBox& readout)
+TwipsOutline ReadoutFrameOutline(const TwipsRect& readout)
 {
     return { readout.left - kFrameMarginLeft, readout.top - kFrameMarginTop,
         readout.left + readout.width + kFrameMarginRight, readout.top + readout.height };

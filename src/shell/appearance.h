@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/twipsrect.h"
+
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -48,13 +50,6 @@ std::uint32_t StartupFrameColor(long n, std::uint32_t current);
 // panel's black.
 std::uint32_t FrameDrawColor(bool framesShown, std::uint32_t frameColor);
 
-// A readout's box on the panel, in twips.
-struct ReadoutBox {
-    double left;
-    double top;
-    double width;
-    double height;
-};
 struct TwipsOutline {
     double x1;
     double y1;
@@ -62,7 +57,7 @@ struct TwipsOutline {
     double y2;
 };
 // The frame's rectangle around a readout, a little wider than the box on the left and top.
-TwipsOutline ReadoutFrameOutline(const ReadoutBox& readout);
+TwipsOutline ReadoutFrameOutline(const TwipsRect& readout);
 
 std::uint32_t ReadoutBoxColor(bool blackBoxes);
 

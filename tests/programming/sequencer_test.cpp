@@ -70,10 +70,10 @@ protected:
     ProgrammeState state;
 };
 
-constexpr TransportButtons kFirstOfSeveral { false, true, false, true, true, true };
-constexpr TransportButtons kMiddle { true, true, false, true, true, true };
-constexpr TransportButtons kLastOfSeveral { true, false, false, true, true, true };
-constexpr TransportButtons kOnlyEntry { false, false, false, true, true, true };
+constexpr TransportSet kFirstOfSeveral { false, true, false, true, true, true };
+constexpr TransportSet kMiddle { true, true, false, true, true, true };
+constexpr TransportSet kLastOfSeveral { true, false, false, true, true, true };
+constexpr TransportSet kOnlyEntry { false, false, false, true, true, true };
 
 TEST_F(Sequencer, PlaysFiveTwoNineEntryByEntryThenStops)
 {
@@ -125,7 +125,7 @@ TEST_F(Sequencer, TransportButtonsFollowThePlaceOfTheEntry)
     struct Case {
         int index;
         int count;
-        TransportButtons buttons;
+        TransportSet buttons;
     };
     const Case cases[] = {
         { 0, 3, kFirstOfSeveral },

@@ -114,6 +114,10 @@ void MainLoop::Timer1_Timer()
 
     if (player.PlayConfirmed && mode == kModePlaying) {
         m_music.HandOverAtEntryEnd(trackLength, position);
+        // After the last entry the hand-over has stopped and rewound the drive; the rest of
+        // this tick would show the playing values it read before that again.
+        if (device.Mode() != kModePlaying)
+            return;
         m_music.readouts().UpdateTimeReadout();
     } else if (mode == kModeOpen) {
         writes.setText(m_music.Counter, kNoTime);

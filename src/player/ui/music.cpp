@@ -27,6 +27,8 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_trackProgramming(*this)
+    , m_discCatalogue(*this)
     , m_appearance(*this)
     , m_windowActions(*this)
     , m_discImageInsert(*this)
@@ -64,6 +66,7 @@ void Music::setCollapsedHeight()
 
 void Music::wireHandlers()
 {
+    m_trackProgramming.wire();
     Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
     Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };
     Sound->PlayClick = [this](bool& cancel) { m_transport.Play_Click(cancel); };
@@ -102,6 +105,7 @@ void Music::wireHandlers()
         menus.DoPushStop, &QAction::triggered, this, [this] { m_transport.DoPushStop_Click(); });
     connect(
         menus.DoPushEject, &QAction::triggered, this, [this] { m_transport.DoPushEject_Click(); });
+    m_discCatalogue.connectControls();
 }
 
 void Music::SetTransportButtons(const TransportSet& set)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/ui/disccatalogue.h"
 #include "platform/profile.h"
 #include "platform/ui/services.h"
 #include "player/playerstate.h"
@@ -11,6 +12,7 @@
 #include "player/ui/readouts.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
+#include "programming/ui/trackprogramming.h"
 #include "shell/ui/discimageinsert.h"
 #include "shell/ui/readoutappearance.h"
 #include "shell/ui/windowactions.h"
@@ -65,6 +67,8 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    TrackProgramming& trackProgramming() { return m_trackProgramming; }
+    DiscCatalogue& discCatalogue() { return m_discCatalogue; }
     ReadoutAppearance& appearance() { return m_appearance; }
     WindowActions& windowActions() { return m_windowActions; }
     DiscImageInsert& discImageInsert() { return m_discImageInsert; }
@@ -114,7 +118,6 @@ public:
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
-    void DrawReadoutFrames(std::uint32_t bgr);
     void SaveSettings();
     void CloseHelp();
     void CloseOtherWindows();
@@ -212,6 +215,8 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    TrackProgramming m_trackProgramming;
+    DiscCatalogue m_discCatalogue;
     ReadoutAppearance m_appearance;
     WindowActions m_windowActions;
     DiscImageInsert m_discImageInsert;

@@ -1,18 +1,12 @@
 #pragma once
 
+#include "platform/twipsrect.h"
+
 namespace vantrak {
 
 // Where the main window's controls sit, in twips. Readouts and the pictures of the display
 // are placed on Picture6; the transport row and Frame1 on the window's panel; the contents of
 // Frame1 inside it.
-struct TwipsRect {
-    double left;
-    double top;
-    double width;
-    double height;
-    double right() const { return left + width; }
-    double bottom() const { return top + height; }
-};
 
 namespace layout {
 

@@ -84,7 +84,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     // Only a drive that plays disc images shows these two.
     m.DoInsertImage = file.item("DoInsertImage", "&Insert Disc Image...", nullptr, kHidden);
     m.sInsert = file.separator("sInsert", kHidden);
-    m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8", kDisabled);
+    m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9", kDisabled);
     m.sep = file.separator("sep");
     m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3", kDisabled);

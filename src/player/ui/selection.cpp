@@ -21,28 +21,9 @@
 
 namespace vantrak {
 
-namespace {
-
-constexpr int kHandOverSeconds = 2;
-
-} // namespace
-
 void Music::SelectSpecificMode()
 {
-    Specific->setChecked(true);
-    m_programme.PlayMode = 1;
-    for (QWidget* shown : std::initializer_list<QWidget*> { TrackList, TL, Selected, S })
-        m_writes.setVisible(shown, true);
-    m_writes.setText(S, QStringLiteral("Specific Selected Tracks:"));
-    for (QWidget* hidden : std::initializer_list<QWidget*> {
-             RandomTracks, CompletelyRandom, Reverse, JumbleSelect, RevSelect }) {
-        m_writes.setVisible(hidden, false);
-        m_writes.setEnabled(hidden, false);
-    }
-    for (QWidget* hidden : std::initializer_list<QWidget*> { FromTrack, ToTrack, Label1, Label2 })
-        m_writes.setVisible(hidden, false);
-    m_writes.setText(PlaySelected, QStringLiteral("&Play Specific Tracks"));
-    m_programme.RandomProgramme = false;
+    m_trackProgramming.selection().chooseAndRun(SelectionOption::Specific, false);
 }
 
 void Music::OpenSelectionWindow()
@@ -73,34 +54,11 @@ void Music::SetTapeLength(int choice)
     m_writes.setText(FitCap, QString::fromStdU16String(FitCaption(length)));
 }
 
-void Music::PlaySelection()
-{
-    // The sequencer starts the next entry here; whatever it does, the tick runs again.
-    enableTimer1(true);
-}
+void Music::PlaySelection() { m_trackProgramming.sequencer().PlaySelection(); }
 
 void Music::HandOverAtEntryEnd(long trackLengthSeconds, std::int32_t position)
 {
-    if (trackLengthSeconds - SecondsIntoTrack(position) > kHandOverSeconds)
-        return;
-    if (!m_programme.ProgrammeActive)
-        return;
-    QListWidget* list = m_programme.RandomProgramme ? RandomTracks : Selected;
-    const int index = m_programme.ProgrammeIndex;
-    if (index >= list->count())
-        return;
-    if (index + 1 < list->count()) {
-        // Move the drive to the next entry's track ahead of the play that starts it, and keep
-        // the tick from handing over twice before that play has begun.
-        const int next = TrackNumberOf(list->item(index + 1)->text().toStdU16String());
-        m_device.setTo(next);
-        m_device.setTrack(next);
-        m_device.setNotify(false);
-        m_device.Command("Seek");
-        m_player.TrackLengthSeconds = TrackLengthInSeconds(m_device.TrackLength());
-        enableTimer1(false);
-    }
-    PlaySelection();
+    m_trackProgramming.sequencer().HandOver(trackLengthSeconds, position);
 }
 
 } // namespace vantrak

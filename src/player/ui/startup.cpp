@@ -21,8 +21,8 @@
 
 namespace vantrak {
 
-std::unique_ptr<Music> StartVantrak(
-    const Services& services, CdDevice& device, SingleInstance& instance)
+std::unique_ptr<Music> StartVantrak(const Services& services, CdDevice& device,
+    SingleInstance& instance, const std::filesystem::path& catalogueDirectory)
 {
     services.pointer.setBusy(true);
     if (!instance.acquire()) {
@@ -30,9 +30,10 @@ std::unique_ptr<Music> StartVantrak(
         services.pointer.setBusy(false);
         return nullptr;
     }
-    // The catalogue's format check joins here, before the settings and the window.
+    ConvertCatalogueAtStart(services.boxes, catalogueDirectory);
     WriteDefaultSettingsIfMissing(ProfileFile(SettingsFilePath()));
     auto music = std::make_unique<Music>(services, device);
+    music->discCatalogue().setDirectory(catalogueDirectory);
     music->setWindowTitle(kWindowCaption);
     music->show();
     return music;
@@ -120,8 +121,8 @@ void Startup::applyTiming(const StartupSettings& settings)
     options.AutoRestartAfterStandby = settings.AutoRestartAfterStandby;
     m_music.writes().setChecked(m_music.menus.DoAutoRestart, settings.AutoRestartAfterStandby);
 
-    const auto timer = static_cast<int>(settings.timerInterval);
-    const auto update = static_cast<int>(settings.statusUpdateInterval);
+    const int timer = UsableTimerInterval(settings.timerInterval);
+    const int update = UsableUpdateInterval(settings.statusUpdateInterval);
     m_music.Timer1->setInterval(timer);
     m_music.Sound->setUpdateInterval(update);
     m_music.writes().setText(m_music.menus.DoSensitivity, SensitivityCaption(timer, update));

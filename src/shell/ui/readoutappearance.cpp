@@ -42,7 +42,7 @@ void setItalic(QLabel* label, bool italic)
     setFont(label, font);
 }
 
-ReadoutBox twipsOf(const QWidget* widget)
+TwipsRect twipsOf(const QWidget* widget)
 {
     const QRect r = widget->geometry();
     return { pixelsToTwips(r.x()), pixelsToTwips(r.y()), pixelsToTwips(r.width()),

@@ -32,10 +32,4 @@ void WindowActions::DoSuppress_Click()
     m_music.options().SuppressMessages = on;
 }
 
-void WindowActions::AutoCloseCheck()
-{
-    if (m_music.options().AutoCloseOnPlay)
-        m_music.HideSelectionWindow();
-}
-
 } // namespace vantrak

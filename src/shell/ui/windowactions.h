@@ -4,8 +4,8 @@ namespace vantrak {
 
 class Music;
 
-// The window actions of the shell that are not the selection area's own opening and closing:
-// the Auto-Close and Suppress Messages options, and the automatic close when play starts.
+// The two options of the Window Actions menu: Auto-Close (the play sequencer closes the
+// selection area as play starts) and Suppress Messages.
 class WindowActions final {
 public:
     explicit WindowActions(Music& music);
@@ -17,10 +17,6 @@ public:
     // once; the window's settings keep them when it closes.
     void DoAutoClose_Click();
     void DoSuppress_Click();
-
-    // The first thing PlaySelected does, before it knows whether anything can play: with
-    // auto-close on, the selection area closes.
-    void AutoCloseCheck();
 
 private:
     Music& m_music;

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "programming/selectionmodes.h"
+
+#include <optional>
+
+class QRadioButton;
+
+namespace vantrak {
+
+class Music;
+struct ModeLayout;
+
+// The selection area's handlers: the four mode options with their layouts, Select All,
+// adding to and removing from the programme lists.
+class Selection final {
+public:
+    explicit Selection(Music& music);
+
+    void Specific_Click();
+    void TrackRange_Click();
+    void Random_Click();
+    void SelectAll_Click();
+    void TrackList_DblClick();
+    void Selected_DblClick();
+    void RandomTracks_DblClick();
+
+    // Selects an option and gives it the focus, as a user choosing it does: its click handler
+    // runs when it was not selected.
+    void choose(SelectionOption option, bool focus = true);
+    // The same, and the click handler runs also when the option was selected already.
+    void chooseAndRun(SelectionOption option, bool focus = true);
+    // The mode option now selected, if one is.
+    std::optional<SelectionOption> selectedOption() const;
+
+private:
+    void applyLayout(const ModeLayout& layout);
+    QRadioButton* optionButton(SelectionOption option) const;
+    void runClickHandler(SelectionOption option);
+
+    Music& m_music;
+};
+
+} // namespace vantrak

@@ -1,0 +1,167 @@
+#include "musicfixture.h"
+
+#include <QAction>
+
+namespace vantrak {
+namespace {
+
+TEST_F(MusicTest, ADiscThatPlaysToItsEndIsRewoundAndShownPaused)
+{
+    startWithDisc();
+    for (int i = 0; i < 7; ++i)
+        press(SoundBar::Button::Next);
+    ASSERT_EQ(deviceTrack(), 8);
+    press(SoundBar::Button::Play);
+    poll();
+    EXPECT_EQ(text(music->CurrentTrack), "8");
+    EXPECT_FALSE(music->player().Paused);
+
+    // Track 8 is 2:15 long: the drive halts by itself at the end of the disc.
+    s.clock.advance(135'000);
+    ASSERT_EQ(device->Mode(), kModeStopped);
+    tick();
+    EXPECT_EQ(deviceTrack(), 1);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 0);
+    EXPECT_EQ(text(music->CurrentTrack), "1");
+    EXPECT_EQ(text(music->Status), "PAUSED");
+    EXPECT_TRUE(music->player().Paused);
+    EXPECT_FALSE(music->player().Playing);
+    tick();
+    EXPECT_EQ(text(music->Status), "PAUSED");
+    EXPECT_EQ(deviceTrack(), 1);
+}
+
+TEST_F(MusicTest, NextWhileHaltedIsNotRewound)
+{
+    startWithDisc();
+    press(SoundBar::Button::Next);
+    EXPECT_EQ(deviceTrack(), 2);
+    EXPECT_EQ(text(music->CurrentTrack), "2");
+    poll();
+    poll();
+    EXPECT_EQ(deviceTrack(), 2);
+    EXPECT_EQ(text(music->CurrentTrack), "2");
+    EXPECT_EQ(text(music->Status), "PAUSED");
+}
+
+TEST_F(MusicTest, TheTickFollowsPlainPlayIntoTheNextTrack)
+{
+    startWithDisc();
+    press(SoundBar::Button::Play);
+    s.clock.advance(199'000);
+    poll();
+    EXPECT_EQ(text(music->CurrentTrack), "1");
+    s.clock.advance(3'000);
+    poll();
+    EXPECT_EQ(text(music->CurrentTrack), "2");
+    EXPECT_EQ(music->TrackList->currentRow(), 1);
+    EXPECT_EQ(text(music->Status), "PLAYING");
+    EXPECT_EQ(music->player().TrackLengthSeconds, 245);
+}
+
+TEST_F(MusicTest, ATickWithNothingChangedWritesNoControl)
+{
+    struct Case {
+        const char* name;
+        void (*prepare)(MusicTest&);
+        int stepMs; // clock advance that leaves every readout as it was
+    };
+    const Case cases[] = {
+        { "drawer open", [](MusicTest& t) { t.startEmpty(); }, 750 },
+        { "halted", [](MusicTest& t) { t.startWithDisc(); }, 750 },
+        { "playing, within one second",
+            [](MusicTest& t) {
+                t.startWithDisc();
+                t.press(SoundBar::Button::Play);
+                t.s.clock.advance(10'000);
+            },
+            250 },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(*this);
+        poll(0);
+        poll(0);
+        const long before = music->writeCount();
+        poll(c.stepMs);
+        EXPECT_EQ(music->writeCount(), before);
+        music.reset();
+    }
+}
+
+TEST_F(MusicTest, MinimisedCaptionShowsTrackAndTimeEveryThirdTick)
+{
+    writeSetting("IconClock", "On", "-1");
+    writeSetting("Position", "Elapsed", "2");
+    startPlaying(7);
+    ASSERT_TRUE(music->options().IconClockOn);
+    s.clock.advance(124'000);
+    music->setWindowState(Qt::WindowMinimized);
+
+    // The caption takes the counter as the tick before left it.
+    poll(0);
+    poll(1000);
+    EXPECT_EQ(music->windowTitle(), "Vantrak 2.0");
+    EXPECT_EQ(text(music->Counter), "02:05");
+    poll(500);
+    EXPECT_EQ(music->windowTitle(), "Vantrak\nT:7--02:05 (ETPT)");
+
+    poll(1000);
+    poll(1000);
+    EXPECT_EQ(music->windowTitle(), "Vantrak\nT:7--02:05 (ETPT)");
+    poll(1000);
+    EXPECT_EQ(music->windowTitle(), "Vantrak\nT:7--02:07 (ETPT)");
+
+    music->setWindowState(Qt::WindowNoState);
+    EXPECT_EQ(music->windowTitle(), "Vantrak 2.0");
+}
+
+TEST_F(MusicTest, MinimisedWhileHaltedTheCaptionKeepsItsText)
+{
+    writeSetting("IconClock", "On", "-1");
+    startWithDisc();
+    music->setWindowState(Qt::WindowMinimized);
+    for (int i = 0; i < 6; ++i)
+        tick();
+    EXPECT_EQ(music->windowTitle(), "Vantrak 2.0");
+}
+
+TEST_F(MusicTest, WithTheDiscGoneTheReadoutsShowTheirPlaceholders)
+{
+    startWithDisc();
+    press(SoundBar::Button::Play);
+    poll();
+    drive->eject();
+    poll();
+    poll();
+    EXPECT_EQ(text(music->ReadOut), "- - ");
+    EXPECT_EQ(text(music->CurrentTrack), "- - ");
+    EXPECT_EQ(text(music->Counter), "- : -");
+    EXPECT_EQ(text(music->Status), "INSERT CD");
+    EXPECT_TRUE(music->disc().DiscTitle.isEmpty());
+    EXPECT_EQ(music->TrackList->count(), 0);
+    EXPECT_TRUE(music->SongTitle->isHidden());
+    EXPECT_EQ(buttons(), kButtonsOff);
+    EXPECT_FALSE(music->player().Playing);
+}
+
+TEST_F(MusicTest, TheTickSelectsTmsfWhenItFindsAnotherFormat)
+{
+    startWithDisc();
+    device->setTimeFormat(kTimeFormatMilliseconds);
+    tick();
+    EXPECT_EQ(device->TimeFormat(), kTimeFormatTmsf);
+}
+
+TEST_F(MusicTest, ACompletionNotificationRecordsTheMode)
+{
+    startWithDisc();
+    press(SoundBar::Button::Play);
+    ASSERT_EQ(music->player().LastMode, kModePlaying);
+    device->setNotify(true);
+    device->Command("Stop");
+    EXPECT_EQ(music->player().LastMode, kModeStopped);
+}
+
+} // namespace
+} // namespace vantrak

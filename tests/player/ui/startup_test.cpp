@@ -1,0 +1,160 @@
+#include "musicfixture.h"
+#include "platform/singleinstance.h"
+#include "platform/ui/drawingsurface.h"
+#include "platform/ui/twips.h"
+#include "player/ui/startup.h"
+
+#include <QAction>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cmath>
+
+namespace vantrak {
+namespace {
+
+TEST_F(MusicTest, StartingWithTheDrawerOpenIdentifiesNothingAndTheTickShowsNoDisc)
+{
+    startEmpty();
+    EXPECT_TRUE(music->disc().DiscTitle.isEmpty());
+    EXPECT_TRUE(music->Timer1->isActive());
+
+    tick();
+    EXPECT_EQ(text(music->Status), "INSERT CD");
+    EXPECT_EQ(text(music->Counter), "- : -");
+    EXPECT_EQ(buttons(), kButtonsOff);
+    EXPECT_TRUE(music->TitleName->text().isEmpty());
+    EXPECT_EQ(music->TrackList->count(), 0);
+}
+
+TEST_F(MusicTest, ADiscClosedInIsIdentifiedByTheTick)
+{
+    startEmpty();
+    poll();
+    drive->insert(eightTracks());
+
+    // Not ready while the drive reads the disc, then halted at track 1.
+    poll(kTickMs);
+    poll(kTickMs);
+    poll(kTickMs);
+    EXPECT_EQ(music->disc().DiscTitle, "No CD's Are Catalogued");
+    EXPECT_EQ(text(music->TitleName), "No CD's Are Catalogued");
+    EXPECT_EQ(text(music->ReadOut), "8");
+    EXPECT_EQ(text(music->CurrentTrack), "1");
+    EXPECT_EQ(text(music->TotalTime), "31:09");
+    ASSERT_EQ(music->TrackList->count(), 8);
+    EXPECT_EQ(music->TrackList->item(2)->text(), "3   (05:10)");
+    EXPECT_EQ(text(music->Status), "PAUSED");
+    EXPECT_TRUE(enabled(SoundBar::Button::Next));
+    EXPECT_TRUE(enabled(SoundBar::Button::Play));
+    EXPECT_FALSE(enabled(SoundBar::Button::Pause));
+    EXPECT_TRUE(enabled(SoundBar::Button::Stop));
+    EXPECT_TRUE(enabled(SoundBar::Button::Eject));
+}
+
+TEST_F(MusicTest, StartingWhileAnotherProgramPlaysShowsItPlayingAndRestartsNothing)
+{
+    writeSetting("Position", "Elapsed", "2");
+    startPlaying(3);
+    EXPECT_TRUE(music->player().Playing);
+    EXPECT_TRUE(music->player().PlayConfirmed);
+    EXPECT_EQ(buttons(), kButtonsPlaying);
+    EXPECT_EQ(music->TitleName->palette().color(QPalette::WindowText), QColor(Qt::white));
+    for (const auto& command : takeCommands())
+        EXPECT_TRUE(command == "Open") << "the load issued " << command;
+
+    s.clock.advance(30'000);
+    poll();
+    EXPECT_EQ(device->Mode(), kModePlaying);
+    EXPECT_EQ(deviceTrack(), 3);
+    EXPECT_EQ(text(music->CurrentTrack), "3");
+    EXPECT_EQ(text(music->Status), "PLAYING");
+    EXPECT_EQ(text(music->Counter), "00:30");
+}
+
+TEST_F(MusicTest, StartingWithAHaltedDiscRewindsItAndShowsItPaused)
+{
+    startWithDisc();
+    EXPECT_EQ(music->windowTitle(), "Vantrak 2.0");
+    EXPECT_EQ(text(music->TitleName), "No CD's Are Catalogued");
+    EXPECT_EQ(music->TitleName->palette().color(QPalette::WindowText), QColor(Qt::yellow));
+    // An empty catalogue leaves a single space on the artist line.
+    EXPECT_EQ(text(music->ArtistName), " ");
+    EXPECT_EQ(text(music->ReadOut), "8");
+    EXPECT_EQ(text(music->CurrentTrack), "1");
+    EXPECT_EQ(music->PlaySelected->text(), "&Play Specific Tracks");
+    EXPECT_TRUE(music->player().Paused);
+    EXPECT_FALSE(music->menus.DoHide->isEnabled());
+    tick();
+    EXPECT_EQ(text(music->Status), "PAUSED");
+}
+
+TEST_F(MusicTest, TheLoadTakesItsOptionsFromTheSettingsFile)
+{
+    writeSetting("Timing", "Sensitivity", "450");
+    writeSetting("Timing", "Sensitivity 2", "1200");
+    writeSetting("Position", "Elapsed", "3");
+    writeSetting("Position", "Expanded", "-1");
+    writeSetting("Standby", "AutoS", "0");
+    startWithDisc();
+    EXPECT_EQ(music->Timer1->interval(), 450);
+    EXPECT_EQ(music->Sound->updateInterval(), 1200);
+    EXPECT_EQ(music->menus.DoSensitivity->text(), "&Player Sensitivity (Now Medium)...");
+    EXPECT_EQ(music->player().TimeDisplayMode, 3);
+    EXPECT_EQ(music->Elapsed->picture(), 4);
+    EXPECT_FALSE(music->menus.DoAutoRestart->isChecked());
+    EXPECT_TRUE(music->options().SelectionExpanded);
+    EXPECT_FALSE(music->menus.DoSelect->isEnabled());
+    EXPECT_TRUE(music->menus.DoHide->isEnabled());
+    const int collapsed = twipsToPixels(music->options().CollapsedHeight);
+    EXPECT_EQ(music->height(), static_cast<int>(std::lround(collapsed * 1.77)));
+}
+
+TEST_F(MusicTest, IntervalsTooShortToRunRunAtTheShortestSetting)
+{
+    writeSetting("Timing", "Sensitivity", "fast");
+    writeSetting("Timing", "Sensitivity 2", "0");
+    startWithDisc();
+    EXPECT_EQ(music->Timer1->interval(), 10);
+    EXPECT_EQ(music->Sound->updateInterval(), 100);
+    EXPECT_EQ(music->menus.DoSensitivity->text(), "&Player Sensitivity (Now User Defined)...");
+}
+
+TEST(StartVantrak, RefusesASecondCopy)
+{
+    QTemporaryDir dir;
+    const QString lock = dir.filePath("vantrak.lock");
+    SingleInstance first(lock);
+    ASSERT_TRUE(first.acquire());
+
+    ScriptedServices s;
+    s.boxes.answer(kIdOk);
+    CdDevice device(std::make_unique<SimulatedDrive>(s.clock));
+    SingleInstance second(lock);
+    EXPECT_EQ(StartVantrak(s.services(), device, second), nullptr);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(s.boxes.shown()[0].text, "You cannot run two copies of Vantrak!");
+    EXPECT_EQ(s.boxes.shown()[0].style, kMbIconCritical);
+    EXPECT_FALSE(s.pointer.isBusy());
+}
+
+TEST(StartVantrak, ShowsTheWindowAndWritesTheFirstStartSettings)
+{
+    QTemporaryDir dir;
+    QFile::remove(SettingsFilePath());
+    ScriptedServices s;
+    CdDevice device(std::make_unique<SimulatedDrive>(s.clock));
+    SingleInstance only(dir.filePath("vantrak.lock"));
+    auto music = StartVantrak(s.services(), device, only);
+    ASSERT_NE(music, nullptr);
+    EXPECT_TRUE(music->isVisible());
+    EXPECT_EQ(music->windowTitle(), "Vantrak 2.0");
+    EXPECT_FALSE(s.pointer.isBusy());
+    // A first start opens the selection area and the second time mode.
+    EXPECT_TRUE(music->options().SelectionExpanded);
+    EXPECT_EQ(music->player().TimeDisplayMode, 2);
+    music.reset();
+    QFile::remove(SettingsFilePath());
+}
+
+} // namespace
+} // namespace vantrak

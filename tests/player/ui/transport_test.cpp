@@ -1,0 +1,263 @@
+#include "musicfixture.h"
+#include "programming/formatmmss.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace vantrak {
+namespace {
+
+TEST_F(MusicTest, PauseThenPlayResumesWhereItHalted)
+{
+    startWithDisc();
+    press(SoundBar::Button::Play);
+    EXPECT_EQ(text(music->Status), "PLAYING");
+    s.clock.advance(30'000);
+    poll();
+    press(SoundBar::Button::Pause);
+    EXPECT_EQ(device->Mode(), kModeStopped);
+    EXPECT_TRUE(music->player().Paused);
+    poll();
+    EXPECT_EQ(text(music->Status), "PAUSED");
+    EXPECT_EQ(buttons(), kButtonsHalted);
+
+    s.clock.advance(60'000); // time passes while paused
+    EXPECT_EQ(deviceSecondsIntoTrack(), 30);
+    press(SoundBar::Button::Play);
+    EXPECT_EQ(device->Mode(), kModePlaying);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 30);
+    EXPECT_FALSE(music->player().Paused);
+    poll(2000);
+    EXPECT_EQ(text(music->Status), "PLAYING");
+    EXPECT_EQ(deviceSecondsIntoTrack(), 32);
+}
+
+TEST_F(MusicTest, StopWhilePlayingTrackFiveRewindsAndShowsTheModesStoppedTime)
+{
+    struct Case {
+        int mode;
+        const char* counter;
+    };
+    // The disc totals 31:09; track 1 is 3:20.
+    const Case cases[] = { { 1, "00:00" }, { 2, "00:00" }, { 3, "31:09" }, { 4, "03:20" } };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mode);
+        startWithDisc();
+        while (music->player().TimeDisplayMode != c.mode)
+            music->Elapsed->clicked();
+        for (int i = 0; i < 4; ++i)
+            press(SoundBar::Button::Next);
+        press(SoundBar::Button::Play);
+        s.clock.advance(40'000);
+        poll();
+        ASSERT_EQ(text(music->CurrentTrack), "5");
+
+        press(SoundBar::Button::Stop);
+        EXPECT_EQ(device->Mode(), kModeStopped);
+        EXPECT_EQ(deviceTrack(), 1);
+        EXPECT_EQ(deviceSecondsIntoTrack(), 0);
+        EXPECT_EQ(text(music->CurrentTrack), "1");
+        EXPECT_EQ(text(music->Counter), c.counter);
+        tick();
+        EXPECT_EQ(text(music->Status), "PAUSED");
+        EXPECT_EQ(deviceTrack(), 1);
+        music.reset();
+    }
+}
+
+TEST_F(MusicTest, NextAtTheLastTrackStaysThereAndDisablesNext)
+{
+    startWithDisc();
+    for (int i = 0; i < 6; ++i)
+        press(SoundBar::Button::Next);
+    EXPECT_EQ(deviceTrack(), 7);
+    EXPECT_TRUE(enabled(SoundBar::Button::Next));
+    press(SoundBar::Button::Next);
+    EXPECT_EQ(deviceTrack(), 8);
+    EXPECT_FALSE(enabled(SoundBar::Button::Next));
+    // The menu item still works when the button is off: it stays at the last track.
+    music->menus.DoPushScanForward->trigger();
+    EXPECT_EQ(deviceTrack(), 8);
+    EXPECT_EQ(text(music->CurrentTrack), "8");
+    EXPECT_EQ(device->Track(), 8);
+    tick();
+    EXPECT_FALSE(enabled(SoundBar::Button::Next));
+    EXPECT_EQ(text(music->Status), "PAUSED");
+}
+
+TEST_F(MusicTest, PrevInAPausedTrackGoesToItsStartThenToTheTrackBefore)
+{
+    startWithDisc();
+    press(SoundBar::Button::Next);
+    press(SoundBar::Button::Next);
+    press(SoundBar::Button::Play);
+    s.clock.advance(50'000);
+    press(SoundBar::Button::Pause);
+    ASSERT_EQ(deviceTrack(), 3);
+    ASSERT_EQ(deviceSecondsIntoTrack(), 50);
+
+    press(SoundBar::Button::Prev);
+    EXPECT_EQ(device->Mode(), kModeStopped);
+    EXPECT_EQ(deviceTrack(), 3);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 0);
+    EXPECT_EQ(text(music->CurrentTrack), "3");
+
+    press(SoundBar::Button::Prev);
+    EXPECT_EQ(deviceTrack(), 2);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 0);
+    EXPECT_EQ(text(music->CurrentTrack), "2");
+    EXPECT_EQ(music->player().TrackLengthSeconds, 245);
+    EXPECT_EQ(buttons(), kButtonsHalted);
+}
+
+TEST_F(MusicTest, NextAndPrevWhilePlayingMoveThePlayingDisc)
+{
+    startWithDisc();
+    press(SoundBar::Button::Play);
+    s.clock.advance(20'000);
+    press(SoundBar::Button::Next);
+    EXPECT_EQ(device->Mode(), kModePlaying);
+    EXPECT_EQ(deviceTrack(), 2);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 0);
+    EXPECT_EQ(text(music->Status), "SCAN AHEAD");
+    EXPECT_TRUE(s.pointer.isBusy());
+    poll();
+    EXPECT_EQ(text(music->CurrentTrack), "2");
+    EXPECT_EQ(text(music->Status), "PLAYING");
+    EXPECT_FALSE(s.pointer.isBusy());
+
+    s.clock.advance(5'000);
+    press(SoundBar::Button::Prev);
+    EXPECT_EQ(device->Mode(), kModePlaying);
+    EXPECT_EQ(deviceTrack(), 1);
+    EXPECT_EQ(text(music->Status), "SCAN BACK");
+}
+
+TEST_F(MusicTest, EjectClearsEverythingBeforeTheDoorOpens)
+{
+    startWithDisc();
+    music->Selected->addItems({ "3   (05:10)", "5   (06:01)" });
+    music->RandomTracks->addItem("2   (04:05)");
+    press(SoundBar::Button::Play);
+    poll();
+
+    struct Seen {
+        bool ejected = false;
+        QString readOut, currentTrack, counter, status, title, artist, songTitle, totalTime;
+        int lists = -1;
+        bool discShown = true;
+    } seen;
+    device->onCommand = [&](std::string_view command) {
+        if (command != "Eject")
+            return;
+        seen.ejected = true;
+        seen.readOut = music->ReadOut->text();
+        seen.currentTrack = music->CurrentTrack->text();
+        seen.counter = music->Counter->text();
+        seen.status = music->Status->text();
+        seen.title = music->TitleName->text();
+        seen.artist = music->ArtistName->text();
+        seen.songTitle = music->SongTitle->text();
+        seen.totalTime = music->TotalTime->text();
+        seen.lists
+            = music->TrackList->count() + music->Selected->count() + music->RandomTracks->count();
+        seen.discShown = !music->CDisk->isHidden();
+    };
+    press(SoundBar::Button::Eject);
+
+    ASSERT_TRUE(seen.ejected);
+    EXPECT_EQ(seen.readOut, "- - ");
+    EXPECT_EQ(seen.currentTrack, "- - ");
+    EXPECT_EQ(seen.counter, "- : -");
+    EXPECT_EQ(seen.status, "EJECTING");
+    EXPECT_EQ(seen.title, "");
+    EXPECT_EQ(seen.artist, "");
+    EXPECT_EQ(seen.songTitle, "");
+    EXPECT_EQ(seen.totalTime, "");
+    EXPECT_EQ(seen.lists, 0);
+    EXPECT_FALSE(seen.discShown);
+
+    EXPECT_EQ(device->Mode(), kModeOpen);
+    EXPECT_EQ(buttons(), kButtonsOff);
+    EXPECT_EQ(music->FastScanAhead->picture(), 5);
+    EXPECT_EQ(device->Track(), 0);
+    EXPECT_EQ(music->disc().CurrentDiscId, (DiscIdentity { 0, 0, 0 }));
+    EXPECT_TRUE(music->disc().DiscTitle.isEmpty());
+    EXPECT_FALSE(music->player().Playing);
+    EXPECT_FALSE(music->player().Paused);
+    EXPECT_FALSE(s.pointer.isBusy());
+    poll();
+    EXPECT_EQ(text(music->Status), "INSERT CD");
+}
+
+TEST_F(MusicTest, TheMainClusterItemsFollowTheDeviceWhenPlayerActionsOpens)
+{
+    struct Case {
+        const char* name;
+        void (*prepare)(MusicTest&);
+        TransportSet items;
+    };
+    const Case cases[] = {
+        { "drawer open", [](MusicTest& t) { t.startEmpty(); }, kButtonsOff },
+        { "halted by the user", [](MusicTest& t) { t.startWithDisc(); }, kButtonsHalted },
+        { "stopped by itself",
+            [](MusicTest& t) {
+                t.startWithDisc();
+                t.music->player().Paused = false;
+            },
+            TransportSet { false, true, true, false, false, true } },
+        { "playing",
+            [](MusicTest& t) {
+                t.startWithDisc();
+                t.press(SoundBar::Button::Play);
+            },
+            kButtonsPlaying },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.prepare(*this);
+        emit music->menus.DoPlayer->aboutToShow();
+        const auto& m = music->menus;
+        const TransportSet items { m.DoPushScanBack->isEnabled(), m.DoPushScanForward->isEnabled(),
+            m.DoPushPlay->isEnabled(), m.DoPushPause->isEnabled(), m.DoPushStop->isEnabled(),
+            m.DoPushEject->isEnabled() };
+        EXPECT_EQ(items, c.items);
+        music.reset();
+    }
+}
+
+TEST_F(MusicTest, TheMainClusterItemsDriveTheDisc)
+{
+    startWithDisc();
+    music->menus.DoPushScanForward->trigger();
+    EXPECT_EQ(deviceTrack(), 2);
+
+    music->menus.DoPushPlay->trigger();
+    EXPECT_EQ(device->Mode(), kModePlaying);
+    EXPECT_EQ(deviceTrack(), 2);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 0);
+    EXPECT_EQ(buttons(), kButtonsPlaying);
+
+    s.clock.advance(12'000);
+    music->menus.DoPushPause->trigger();
+    EXPECT_EQ(device->Mode(), kModeStopped);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 12);
+
+    music->menus.DoPushPlay->trigger();
+    EXPECT_EQ(deviceSecondsIntoTrack(), 12);
+    music->menus.DoPushScanBack->trigger();
+    EXPECT_EQ(deviceTrack(), 1);
+    EXPECT_EQ(device->Mode(), kModePlaying);
+
+    music->menus.DoPushStop->trigger();
+    EXPECT_EQ(device->Mode(), kModeStopped);
+    EXPECT_EQ(deviceTrack(), 1);
+
+    music->menus.DoPushEject->trigger();
+    EXPECT_EQ(device->Mode(), kModeOpen);
+    EXPECT_EQ(text(music->Status), "EJECTING");
+    EXPECT_FALSE(s.pointer.isBusy());
+}
+
+} // namespace
+} // namespace vantrak
