@@ -27,6 +27,9 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_fastScan(*this)
+    , m_standby(*this)
+    , m_playerDialogs(*this)
     , m_trackProgramming(*this)
     , m_discCatalogue(*this)
     , m_appearance(*this)
@@ -85,6 +88,8 @@ void Music::wireHandlers()
         else
             OpenSelectionWindow();
     });
+
+    wirePlayerCommands();
 
     m_appearance.connectMenus();
     m_windowActions.connectMenus();

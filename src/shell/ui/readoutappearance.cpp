@@ -208,14 +208,18 @@ void ReadoutAppearance::CheckFrameColorItem(long number)
     m_music.setBusy(false);
 }
 
-void ReadoutAppearance::SaveFrameColor()
+int ReadoutAppearance::checkedFrameColorNumber() const
 {
-    long checked = 0;
     for (const auto& item : kFrameColorItems) {
         if (frameColorItem(item.number)->isChecked())
-            checked = item.number;
+            return item.number;
     }
-    vantrak::SaveFrameColor(m_music.settingsFile(), checked);
+    return 0;
+}
+
+void ReadoutAppearance::SaveFrameColor()
+{
+    vantrak::SaveFrameColor(m_music.settingsFile(), checkedFrameColorNumber());
 }
 
 void ReadoutAppearance::DrawReadoutFrames(std::uint32_t bgr)

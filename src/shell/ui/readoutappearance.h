@@ -57,6 +57,8 @@ public:
 
     // The colour item of number 1..10, nullptr outside.
     QAction* frameColorItem(long number) const;
+    // The number of the checked colour item, 0 when none is.
+    int checkedFrameColorNumber() const;
 
 private:
     void applyFrameColor(const FrameSettings& frames);
