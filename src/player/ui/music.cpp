@@ -28,8 +28,14 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_fastScan(*this)
+    , m_standby(*this)
+    , m_playerDialogs(*this)
     , m_trackProgramming(*this)
     , m_discCatalogue(*this)
+    , m_appearance(*this)
+    , m_windowActions(*this)
+    , m_discImageInsert(*this)
 {
     setObjectName("Music");
     setAccessibleDescription("Music");
@@ -84,6 +90,11 @@ void Music::wireHandlers()
             OpenSelectionWindow();
     });
 
+    wirePlayerCommands();
+
+    m_appearance.connectMenus();
+    m_windowActions.connectMenus();
+    m_discImageInsert.connectMenus();
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
     new CatalogueDialogs(*this);
     connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });

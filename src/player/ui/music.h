@@ -7,12 +7,18 @@
 #include "player/transportrules.h"
 #include "player/ui/closesequence.h"
 #include "player/ui/controlwrites.h"
+#include "player/ui/fastscan.h"
 #include "player/ui/mainloop.h"
 #include "player/ui/musicmenus.h"
+#include "player/ui/playerdialogs.h"
 #include "player/ui/readouts.h"
+#include "player/ui/standby.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
 #include "programming/ui/trackprogramming.h"
+#include "shell/ui/discimageinsert.h"
+#include "shell/ui/readoutappearance.h"
+#include "shell/ui/windowactions.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -64,8 +70,17 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    FastScan& fastScan() { return m_fastScan; }
+    Standby& standby() { return m_standby; }
+    PlayerDialogs& playerDialogs() { return m_playerDialogs; }
     TrackProgramming& trackProgramming() { return m_trackProgramming; }
     DiscCatalogue& discCatalogue() { return m_discCatalogue; }
+    ReadoutAppearance& appearance() { return m_appearance; }
+    WindowActions& windowActions() { return m_windowActions; }
+    DiscImageInsert& discImageInsert() { return m_discImageInsert; }
+    // The program gives an image drive's insert operation here; the window then offers to
+    // insert a disc image from the File menu and by dropping one on it.
+    void setInsertDiscImage(DiscImageInsert::Insert insert);
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -106,6 +121,13 @@ public:
     void EraseLocatorScale();
     void PlaceNeedleAtLeft();
     void PlaceNeedle(std::int32_t position);
+    // The locator's own handlers: open, close, the menu command, and a click on the scale at
+    // x twips.
+    void Slider_Click();
+    void SliderClose_Click();
+    void DoDrop_Click();
+    void Slide_MouseDown();
+    void Slide_MouseUp(double x);
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
@@ -189,6 +211,7 @@ private:
     void createTransportRow(QWidget* panel);
     void createSelectionArea(QWidget* panel);
     void wireHandlers();
+    void wirePlayerCommands();
     void applyLook();
     void setCollapsedHeight();
 
@@ -206,8 +229,14 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    FastScan m_fastScan;
+    Standby m_standby;
+    PlayerDialogs m_playerDialogs;
     TrackProgramming m_trackProgramming;
     DiscCatalogue m_discCatalogue;
+    ReadoutAppearance m_appearance;
+    WindowActions m_windowActions;
+    DiscImageInsert m_discImageInsert;
 
     bool m_loaded = false;
     bool m_ended = false;

@@ -81,6 +81,9 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
 
     m.DoFile = title(bar, "DoFile", "&File");
     MenuBuilder file(m.DoFile);
+    // Only a drive that plays disc images shows these two.
+    m.DoInsertImage = file.item("DoInsertImage", "&Insert Disc Image...", nullptr, kHidden);
+    m.sInsert = file.separator("sInsert", kHidden);
     m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9");
     m.sep = file.separator("sep");
@@ -97,23 +100,23 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoSelect = win.item("DoSelect", "&Open Selection Window", "F5");
     m.DoHide = win.item("DoHide", "&Hide Selection Window", "F6");
     m.s3 = win.separator("s3");
-    m.DoDrop = win.item("DoDrop", "&Drop Position Locator", nullptr, kDisabled);
+    m.DoDrop = win.item("DoDrop", "&Drop Position Locator");
     m.s31 = win.separator("s31");
-    m.DoAutoClose = win.item(
-        "DoAutoClose", "&Auto-Close Selection Window on Play", nullptr, kCheckable | kDisabled);
+    m.DoAutoClose
+        = win.item("DoAutoClose", "&Auto-Close Selection Window on Play", nullptr, kCheckable);
     m.s5 = win.separator("s5");
-    m.DoSuppress = win.item(
-        "DoSuppress", "&Suppress Messages on Cat/Flush/Standby", nullptr, kCheckable | kDisabled);
+    m.DoSuppress
+        = win.item("DoSuppress", "&Suppress Messages on Cat/Flush/Standby", nullptr, kCheckable);
 
     m.DoPlayer = title(bar, "DoPlayer", "&Player Actions");
     MenuBuilder player(m.DoPlayer);
     m.DoPlay = player.item("DoPlay", "Play Spe&cific Tracks", nullptr, kDisabled);
     m.DoPlayRandom = player.item("DoPlayRandom", "Pla&y Random Tracks", nullptr, kDisabled);
-    m.DoGoToIt = player.item("DoGoToIt", "&Go to a Track...", nullptr, kDisabled);
+    m.DoGoToIt = player.item("DoGoToIt", "&Go to a Track...");
     m.DoShowStats = player.item("DoShowStats", "S&how CD and Player Stats");
     m.s123 = player.separator("s123");
-    m.DoPutPlayerInStandbyMode = player.item(
-        "DoPutPlayerInStandbyMode", "Put Player in &Standby Mode", nullptr, kDisabled);
+    m.DoPutPlayerInStandbyMode
+        = player.item("DoPutPlayerInStandbyMode", "Put Player in &Standby Mode");
     m.s16 = player.separator("s16");
     m.DoMainCluster = player.submenu("DoMainCluster", "&Main Cluster...");
     MenuBuilder cluster(m.DoMainCluster);
@@ -126,35 +129,32 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
 
     m.DoSettings = title(bar, "DoSettings", "&Settings");
     MenuBuilder settings(m.DoSettings);
-    m.DoIconOn = settings.item(
-        "DoIconOn", "Track/Time Display Under &Icon", "Ctrl+T", kChecked | kDisabled);
-    m.DoItalic
-        = settings.item("DoItalic", "&Italic Readout Displays", "Ctrl+I", kChecked | kDisabled);
-    m.DoBlack = settings.item("DoBlack", "&Black Display Boxes", "Ctrl+B", kChecked | kDisabled);
-    m.DoShow
-        = settings.item("DoShow", "&Show Frames Around Readouts", "Ctrl+A", kChecked | kDisabled);
+    m.DoIconOn = settings.item("DoIconOn", "Track/Time Display Under &Icon", "Ctrl+T", kChecked);
+    m.DoItalic = settings.item("DoItalic", "&Italic Readout Displays", "Ctrl+I", kChecked);
+    m.DoBlack = settings.item("DoBlack", "&Black Display Boxes", "Ctrl+B", kChecked);
+    m.DoShow = settings.item("DoShow", "&Show Frames Around Readouts", "Ctrl+A", kChecked);
     m.DoColors = settings.submenu("DoColors", "&Frame Colors");
     MenuBuilder colors(m.DoColors);
-    m.DoWhite = colors.item("DoWhite", "&White", nullptr, kChecked | kDisabled);
-    m.DoLtBlue = colors.item("DoLtBlue", "&Lt. Blue", nullptr, kCheckable | kDisabled);
-    m.DoDkBlue = colors.item("DoDkBlue", "&Dk. Blue", nullptr, kCheckable | kDisabled);
-    m.DoRed = colors.item("DoRed", "&Red", nullptr, kCheckable | kDisabled);
-    m.DoYellow = colors.item("DoYellow", "&Yellow", nullptr, kCheckable | kDisabled);
-    m.DoGreen = colors.item("DoGreen", "Lt. &Green", nullptr, kCheckable | kDisabled);
-    m.DoDkGreen = colors.item("DoDkGreen", "Dk. Gree&n", nullptr, kCheckable | kDisabled);
-    m.DoMagenta = colors.item("DoMagenta", "&Magenta", nullptr, kCheckable | kDisabled);
-    m.DoLtGray = colors.item("DoLtGray", "L&t. Gray", nullptr, kCheckable | kDisabled);
-    m.DoDkGrey = colors.item("DoDkGrey", "Dk. Gr&ay", nullptr, kCheckable | kDisabled);
+    m.DoWhite = colors.item("DoWhite", "&White", nullptr, kChecked);
+    m.DoLtBlue = colors.item("DoLtBlue", "&Lt. Blue", nullptr, kCheckable);
+    m.DoDkBlue = colors.item("DoDkBlue", "&Dk. Blue", nullptr, kCheckable);
+    m.DoRed = colors.item("DoRed", "&Red", nullptr, kCheckable);
+    m.DoYellow = colors.item("DoYellow", "&Yellow", nullptr, kCheckable);
+    m.DoGreen = colors.item("DoGreen", "Lt. &Green", nullptr, kCheckable);
+    m.DoDkGreen = colors.item("DoDkGreen", "Dk. Gree&n", nullptr, kCheckable);
+    m.DoMagenta = colors.item("DoMagenta", "&Magenta", nullptr, kCheckable);
+    m.DoLtGray = colors.item("DoLtGray", "L&t. Gray", nullptr, kCheckable);
+    m.DoDkGrey = colors.item("DoDkGrey", "Dk. Gr&ay", nullptr, kCheckable);
     m.DoNumeric = settings.submenu("DoNumeric", "&Numeric Font");
     MenuBuilder numeric(m.DoNumeric);
-    m.DoArial = numeric.item("DoArial", "&Arial", nullptr, kCheckable | kDisabled);
-    m.DoDigital = numeric.item("DoDigital", "&Digital", nullptr, kCheckable | kDisabled);
+    m.DoArial = numeric.item("DoArial", "&Arial", nullptr, kCheckable);
+    m.DoDigital = numeric.item("DoDigital", "&Digital", nullptr, kCheckable);
     m.s12 = settings.separator("s12");
-    m.DoAutoRestart = settings.item(
-        "DoAutoRestart", "&Auto-Restart after Standby Mode ", nullptr, kChecked | kDisabled);
-    m.DoScanLockInt = settings.item("DoScanLockInt", "Scan &Lock Interval", nullptr, kDisabled);
-    m.DoSeekBurst = settings.item("DoSeekBurst", "See&k Burst...", nullptr, kCheckable | kDisabled);
-    m.DoSensitivity = settings.item("DoSensitivity", "&Player Sensitivity...", nullptr, kDisabled);
+    m.DoAutoRestart
+        = settings.item("DoAutoRestart", "&Auto-Restart after Standby Mode ", nullptr, kChecked);
+    m.DoScanLockInt = settings.item("DoScanLockInt", "Scan &Lock Interval");
+    m.DoSeekBurst = settings.item("DoSeekBurst", "See&k Burst...", nullptr, kCheckable);
+    m.DoSensitivity = settings.item("DoSensitivity", "&Player Sensitivity...");
 
     m.DoHelp = title(bar, "DoHelp", "&Help");
     MenuBuilder help(m.DoHelp);
@@ -163,8 +163,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.Sep2 = help.separator("Sep2");
     m.DoAbout = help.item("DoAbout", "&About Vantrak...", nullptr, kDisabled);
     m.LastSep = help.separator("LastSep", kHidden);
-    m.DoStandbyOff
-        = help.item("DoStandbyOff", "Turn Standby Mode Off", nullptr, kHidden | kDisabled);
+    m.DoStandbyOff = help.item("DoStandbyOff", "Turn Standby Mode Off", nullptr, kHidden);
 
     return m;
 }
