@@ -1,5 +1,6 @@
 #include "catalogue/statstexts.h"
 
+#include "player/scaninterval.h"
 #include "player/timingpresets.h"
 #include "programming/tracklines.h"
 #include "programming/valrounded.h"
@@ -10,14 +11,12 @@ namespace vantrak {
 
 namespace {
 
-// One entered second of a scan step is 940 ms of disc time; 5, 10 and 15 are the presets.
-constexpr long kScanMsPerSecond = 940;
 struct ScanPreset {
     long intervalMs;
     std::u16string_view text;
 };
-constexpr std::array<ScanPreset, 3> kScanPresets
-    = { { { 4700, u"5" }, { 9400, u"10" }, { 14100, u"15" } } };
+constexpr std::array<ScanPreset, 3> kScanPresets = { { { kScanIntervalFiveSeconds, u"5" },
+    { kScanIntervalTenSeconds, u"10" }, { kScanIntervalFifteenSeconds, u"15" } } };
 
 std::u16string decimal(long long n)
 {
@@ -66,7 +65,7 @@ std::u16string ScanLockText(long ScanLockInterval)
             return std::u16string(preset.text);
     }
     return decimal(RoundHalfEven(
-        static_cast<double>(ScanLockInterval) / static_cast<double>(kScanMsPerSecond)));
+        static_cast<double>(ScanLockInterval) / static_cast<double>(kScanMsPerEnteredSecond)));
 }
 
 std::u16string StatsArtist(std::u16string_view ArtistName)

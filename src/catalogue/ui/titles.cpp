@@ -83,10 +83,7 @@ void Titles::showEvent(QShowEvent* event)
         return;
     // Centred once it is shown, when the size of its frame is known.
     m_placed = true;
-    const QRect outer = m_editor->frameGeometry();
-    const QSize own = frameGeometry().size();
-    move(outer.left() + outer.width() / 2 - own.width() / 2,
-        outer.top() + outer.height() / 2 - own.height() / 2);
+    centreOnWindow(*this, m_editor);
 }
 
 void Titles::OK_Click()
