@@ -41,14 +41,12 @@ void STATS::createControls()
 {
     auto* grid = new QGridLayout;
     int row = 0;
-    // A caption and the value label beside it; the value's accessible name is its caption,
-    // its live text the value.
+    // A caption and the value label beside it, whose live text a screen reader reads.
     const auto pair = [&](QLabel*& caption, const char* captionName, const char* text,
                           QLabel*& value, const char* valueName) {
         caption = nameControl(new QLabel(QString::fromLatin1(text), this), captionName);
         value = nameControl(new QLabel(this), valueName);
         value->setTextFormat(Qt::PlainText);
-        value->setAccessibleName(QString::fromLatin1(text));
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
         ++row;
