@@ -214,6 +214,19 @@ TEST_F(SaveitTest, TheDiscsEntryIsChosenByItsTitle)
     }
 }
 
+TEST_F(SaveitTest, WithNoTitleChosenAnEntryWithoutATitleGivesItsCategoryAndLabel)
+{
+    CatalogueEntry untitled = Entry(u"", u"Nobody", { 1, 1, 1 });
+    untitled.Category = u"Soul";
+    untitled.RecordCompany = u"Motown";
+    writeCatalogue({ Entry(u"Titled", u"Somebody", { 2, 2, 2 }), untitled });
+    Saveit& e = open(u"Not Catalogued Yet!");
+    EXPECT_EQ(e.Title->currentIndex(), -1);
+    EXPECT_EQ(e.Artist->text(), "");
+    EXPECT_EQ(e.Categories->currentText(), "Soul");
+    EXPECT_EQ(e.RecordCompany->text(), "Motown");
+}
+
 TEST_F(SaveitTest, ChoosingATitleShowsTheArtistOfItsPosition)
 {
     writeCatalogue({ Entry(u"Greatest Hits", u"Queen", { 1, 1, 1 }),
