@@ -12,6 +12,7 @@
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
 #include "programming/ui/trackprogramming.h"
+#include "shell/ui/shellcommands.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -64,6 +65,7 @@ public:
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
     TrackProgramming& trackProgramming() { return m_trackProgramming; }
+    ShellCommands& shellCommands() { return m_shellCommands; }
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -205,6 +207,7 @@ private:
     Startup m_startup;
     CloseSequence m_closeSequence;
     TrackProgramming m_trackProgramming;
+    ShellCommands m_shellCommands;
 
     bool m_loaded = false;
     bool m_ended = false;

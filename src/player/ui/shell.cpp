@@ -62,7 +62,7 @@ void Music::SaveSettings()
 
 void Music::CloseHelp()
 {
-    // The help window, once there is one, closes with the program.
+    m_shellCommands.QuitHelp();
 }
 
 void Music::CloseOtherWindows()
