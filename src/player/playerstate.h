@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/catalogueentry.h"
 #include "platform/cdwrapper.h"
 
 #include <QString>
@@ -38,6 +39,8 @@ struct DiscState {
     QString DiscCategory;
     bool ShowOnIdentify = false;
     bool ClearProgrammeOnChange = false;
+    // The record last loaded for the disc in the drive.
+    CatalogueEntry CurrentEntry;
     // Seconds of each TrackList entry, as its line shows them, and their sum.
     std::vector<long> TrackSeconds;
     long DiscTotalSeconds = 0;

@@ -30,7 +30,7 @@ QString ArtistLine(const QString& title, const QString& artist)
     const QString trimmedArtist = artist.trimmed();
     if (title == kNoneCatalogued)
         return {};
-    if (trimmedArtist == kArtistUnknown)
+    if (trimmedArtist == kArtistUnknownText)
         return trimmedArtist;
     return QStringLiteral("by ") + trimmedArtist;
 }

@@ -15,9 +15,10 @@ bool DiscArrivedOrHalted(int lastMode, int mode);
 // The drive halted by itself (end of the disc or of a range): shown "STOPPED" at a track above 1.
 bool HaltedByItself(const QString& status, const QString& currentTrack);
 
-// Marker texts that stand in the disc title and artist.
+// The catalogue's marker texts that stand in the disc title and artist (the catalogue's own
+// copies are in catalogue/identifydisc.h).
 constexpr QLatin1String kNotCatalogued("Not Catalogued Yet!");
-constexpr QLatin1String kArtistUnknown("Artist Unknown");
+constexpr QLatin1String kArtistUnknownText("Artist Unknown");
 constexpr QLatin1String kNoneCatalogued("No CD's Are Catalogued");
 
 // The artist line under the title: "by " and the artist, the unknown-artist marker as it is,

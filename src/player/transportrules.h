@@ -6,7 +6,6 @@
 
 namespace vantrak {
 
-
 constexpr TransportSet kButtonsOff {};
 constexpr TransportSet kButtonsPlaying { true, true, false, true, true, true };
 constexpr TransportSet kButtonsHalted { true, true, true, false, true, true };

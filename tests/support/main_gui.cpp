@@ -16,6 +16,8 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", home.filePath("runtime").toLocal8Bit());
     qputenv("XDG_CONFIG_HOME", home.filePath("config").toLocal8Bit());
     qputenv("XDG_CACHE_HOME", home.filePath("cache").toLocal8Bit());
+    // The catalogue files live in the working directory: each run starts with none.
+    QDir::setCurrent(home.path());
 
     QApplication app(argc, argv);
     testing::InitGoogleTest(&argc, argv);

@@ -1,12 +1,31 @@
 #include "platform/ui/eventpump.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 namespace vantrak {
+
+void EventPump::letEventsRunWaiting(int /*maxWaitMs*/)
+{
+    letPendingEventsRun();
+}
 
 void QtEventPump::letPendingEventsRun()
 {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void QtEventPump::letEventsRunWaiting(int maxWaitMs)
+{
+    if (maxWaitMs <= 0) {
+        letPendingEventsRun();
+        return;
+    }
+    // The timer's event ends the wait when nothing else arrives first.
+    QTimer wake;
+    wake.setSingleShot(true);
+    wake.start(maxWaitMs);
+    QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
 }
 
 void ScriptedEventPump::queue(std::function<void()> action)

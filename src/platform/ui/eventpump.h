@@ -10,11 +10,16 @@ class EventPump {
 public:
     virtual ~EventPump() = default;
     virtual void letPendingEventsRun() = 0;
+    // The same, but when nothing is pending it first waits up to maxWaitMs for an event: the
+    // pace of a loop that has to keep the window responsive without spinning the processor.
+    // Unless overridden it does not wait.
+    virtual void letEventsRunWaiting(int maxWaitMs);
 };
 
 class QtEventPump final : public EventPump {
 public:
     void letPendingEventsRun() override;
+    void letEventsRunWaiting(int maxWaitMs) override;
 };
 
 // Test double: each call runs the next queued action (what the user or the tick does while

@@ -27,7 +27,11 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_mainLoop(*this)
     , m_startup(*this)
     , m_closeSequence(*this)
+    , m_fastScan(*this)
+    , m_standby(*this)
+    , m_playerDialogs(*this)
     , m_trackProgramming(*this)
+    , m_discCatalogue(*this)
     , m_shellCommands(*this)
 {
     setObjectName("Music");
@@ -84,6 +88,8 @@ void Music::wireHandlers()
             OpenSelectionWindow();
     });
 
+    wirePlayerCommands();
+
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
     connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });
     connect(menus.DoHide, &QAction::triggered, this, [this] { HideSelectionWindow(); });
@@ -100,6 +106,7 @@ void Music::wireHandlers()
         menus.DoPushStop, &QAction::triggered, this, [this] { m_transport.DoPushStop_Click(); });
     connect(
         menus.DoPushEject, &QAction::triggered, this, [this] { m_transport.DoPushEject_Click(); });
+    m_discCatalogue.connectControls();
 }
 
 void Music::SetTransportButtons(const TransportSet& set)

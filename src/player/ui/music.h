@@ -1,14 +1,18 @@
 #pragma once
 
+#include "catalogue/ui/disccatalogue.h"
 #include "platform/profile.h"
 #include "platform/ui/services.h"
 #include "player/playerstate.h"
 #include "player/transportrules.h"
 #include "player/ui/closesequence.h"
 #include "player/ui/controlwrites.h"
+#include "player/ui/fastscan.h"
 #include "player/ui/mainloop.h"
 #include "player/ui/musicmenus.h"
+#include "player/ui/playerdialogs.h"
 #include "player/ui/readouts.h"
+#include "player/ui/standby.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
 #include "programming/ui/trackprogramming.h"
@@ -64,7 +68,11 @@ public:
     MainLoop& mainLoop() { return m_mainLoop; }
     Startup& startup() { return m_startup; }
     CloseSequence& closeSequence() { return m_closeSequence; }
+    FastScan& fastScan() { return m_fastScan; }
+    Standby& standby() { return m_standby; }
+    PlayerDialogs& playerDialogs() { return m_playerDialogs; }
     TrackProgramming& trackProgramming() { return m_trackProgramming; }
+    DiscCatalogue& discCatalogue() { return m_discCatalogue; }
     ShellCommands& shellCommands() { return m_shellCommands; }
 
     // Operations the handler groups share.
@@ -106,6 +114,13 @@ public:
     void EraseLocatorScale();
     void PlaceNeedleAtLeft();
     void PlaceNeedle(std::int32_t position);
+    // The locator's own handlers: open, close, the menu command, and a click on the scale at
+    // x twips.
+    void Slider_Click();
+    void SliderClose_Click();
+    void DoDrop_Click();
+    void Slide_MouseDown();
+    void Slide_MouseUp(double x);
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
@@ -189,6 +204,7 @@ private:
     void createTransportRow(QWidget* panel);
     void createSelectionArea(QWidget* panel);
     void wireHandlers();
+    void wirePlayerCommands();
     void applyLook();
     void setCollapsedHeight();
 
@@ -206,7 +222,11 @@ private:
     MainLoop m_mainLoop;
     Startup m_startup;
     CloseSequence m_closeSequence;
+    FastScan m_fastScan;
+    Standby m_standby;
+    PlayerDialogs m_playerDialogs;
     TrackProgramming m_trackProgramming;
+    DiscCatalogue m_discCatalogue;
     ShellCommands m_shellCommands;
 
     bool m_loaded = false;

@@ -36,11 +36,7 @@ constexpr TwipsRect GoToIt { 240, 2340, 1260, 420 };
 constexpr TwipsRect DropDown { 1620, 2340, 600, 420 };
 constexpr TwipsRect Volume { 8430, 2250, 690, 600 };
 
-// The collapsed locator, as fractions of Picture6.
-constexpr double kLocatorTopFraction = 0.755;
-constexpr double kLocatorHeightFraction = 0.07;
-constexpr double kLocatorClosedWidth = 300;
-constexpr double kLocatorClosedLeftOffset = 100; // left of the middle
+// The locator's geometry follows Picture6's size: player/locatorscale.h.
 
 // On the panel, below Picture6.
 constexpr TwipsRect Sound { 120, 3270, 3960, 540 };

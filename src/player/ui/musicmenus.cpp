@@ -81,7 +81,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
 
     m.DoFile = title(bar, "DoFile", "&File");
     MenuBuilder file(m.DoFile);
-    m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8", kDisabled);
+    m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9", kDisabled);
     m.sep = file.separator("sep");
     m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3");
@@ -97,7 +97,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoSelect = win.item("DoSelect", "&Open Selection Window", "F5");
     m.DoHide = win.item("DoHide", "&Hide Selection Window", "F6");
     m.s3 = win.separator("s3");
-    m.DoDrop = win.item("DoDrop", "&Drop Position Locator", nullptr, kDisabled);
+    m.DoDrop = win.item("DoDrop", "&Drop Position Locator");
     m.s31 = win.separator("s31");
     m.DoAutoClose = win.item(
         "DoAutoClose", "&Auto-Close Selection Window on Play", nullptr, kCheckable | kDisabled);
@@ -109,11 +109,11 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     MenuBuilder player(m.DoPlayer);
     m.DoPlay = player.item("DoPlay", "Play Spe&cific Tracks", nullptr, kDisabled);
     m.DoPlayRandom = player.item("DoPlayRandom", "Pla&y Random Tracks", nullptr, kDisabled);
-    m.DoGoToIt = player.item("DoGoToIt", "&Go to a Track...", nullptr, kDisabled);
+    m.DoGoToIt = player.item("DoGoToIt", "&Go to a Track...");
     m.DoShowStats = player.item("DoShowStats", "S&how CD and Player Stats", nullptr, kDisabled);
     m.s123 = player.separator("s123");
-    m.DoPutPlayerInStandbyMode = player.item(
-        "DoPutPlayerInStandbyMode", "Put Player in &Standby Mode", nullptr, kDisabled);
+    m.DoPutPlayerInStandbyMode
+        = player.item("DoPutPlayerInStandbyMode", "Put Player in &Standby Mode");
     m.s16 = player.separator("s16");
     m.DoMainCluster = player.submenu("DoMainCluster", "&Main Cluster...");
     MenuBuilder cluster(m.DoMainCluster);
@@ -150,11 +150,11 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoArial = numeric.item("DoArial", "&Arial", nullptr, kCheckable | kDisabled);
     m.DoDigital = numeric.item("DoDigital", "&Digital", nullptr, kCheckable | kDisabled);
     m.s12 = settings.separator("s12");
-    m.DoAutoRestart = settings.item(
-        "DoAutoRestart", "&Auto-Restart after Standby Mode ", nullptr, kChecked | kDisabled);
-    m.DoScanLockInt = settings.item("DoScanLockInt", "Scan &Lock Interval", nullptr, kDisabled);
-    m.DoSeekBurst = settings.item("DoSeekBurst", "See&k Burst...", nullptr, kCheckable | kDisabled);
-    m.DoSensitivity = settings.item("DoSensitivity", "&Player Sensitivity...", nullptr, kDisabled);
+    m.DoAutoRestart
+        = settings.item("DoAutoRestart", "&Auto-Restart after Standby Mode ", nullptr, kChecked);
+    m.DoScanLockInt = settings.item("DoScanLockInt", "Scan &Lock Interval");
+    m.DoSeekBurst = settings.item("DoSeekBurst", "See&k Burst...", nullptr, kCheckable);
+    m.DoSensitivity = settings.item("DoSensitivity", "&Player Sensitivity...");
 
     m.DoHelp = title(bar, "DoHelp", "&Help");
     MenuBuilder help(m.DoHelp);
@@ -163,8 +163,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.Sep2 = help.separator("Sep2");
     m.DoAbout = help.item("DoAbout", "&About Vantrak...");
     m.LastSep = help.separator("LastSep", kHidden);
-    m.DoStandbyOff
-        = help.item("DoStandbyOff", "Turn Standby Mode Off", nullptr, kHidden | kDisabled);
+    m.DoStandbyOff = help.item("DoStandbyOff", "Turn Standby Mode Off", nullptr, kHidden);
 
     return m;
 }

@@ -25,8 +25,7 @@ void Music::SwitchScanLockOff()
 
 void Music::AutoScanBack()
 {
-    // The automatic backward scan belongs to the scan buttons, which run it while scan lock
-    // is engaged.
+    m_fastScan.AutoScanBack();
 }
 
 } // namespace vantrak

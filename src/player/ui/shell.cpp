@@ -53,7 +53,8 @@ void Music::SaveSettings()
     s.SuppressMessages = m_options.SuppressMessages;
     s.ScanLockInterval = m_options.ScanLockInterval;
     s.arialChecked = menus.DoArial->isChecked();
-    s.timerInterval = Timer1->interval();
+    // Standby runs the tick at its blink pace; the interval to keep is the one it saved.
+    s.timerInterval = m_player.StandbyActive ? m_player.SavedTimerInterval : Timer1->interval();
     s.statusUpdateInterval = Sound->updateInterval();
     s.seekBurstChecked = menus.DoSeekBurst->isChecked();
     s.autoRestartChecked = menus.DoAutoRestart->isChecked();

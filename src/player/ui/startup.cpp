@@ -21,8 +21,8 @@
 
 namespace vantrak {
 
-std::unique_ptr<Music> StartVantrak(
-    const Services& services, CdDevice& device, SingleInstance& instance)
+std::unique_ptr<Music> StartVantrak(const Services& services, CdDevice& device,
+    SingleInstance& instance, const std::filesystem::path& catalogueDirectory)
 {
     services.pointer.setBusy(true);
     if (!instance.acquire()) {
@@ -30,9 +30,10 @@ std::unique_ptr<Music> StartVantrak(
         services.pointer.setBusy(false);
         return nullptr;
     }
-    // The catalogue's format check joins here, before the settings and the window.
+    ConvertCatalogueAtStart(services.boxes, catalogueDirectory);
     WriteDefaultSettingsIfMissing(ProfileFile(SettingsFilePath()));
     auto music = std::make_unique<Music>(services, device);
+    music->discCatalogue().setDirectory(catalogueDirectory);
     music->setWindowTitle(kWindowCaption);
     music->show();
     return music;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "catalogue/ui/cataloguestart.h"
 #include "platform/ui/services.h"
 
+#include <filesystem>
 #include <memory>
 
 namespace vantrak {
@@ -13,10 +15,11 @@ struct StartupSettings;
 
 constexpr const char* kSecondCopyMessage = "You cannot run two copies of Vantrak!";
 
-// The start routine, before any window exists: busy pointer, one copy only, then the main
-// window, shown (which runs its load handler). Nothing when another copy runs already.
-std::unique_ptr<Music> StartVantrak(
-    const Services& services, CdDevice& device, SingleInstance& instance);
+// The start routine, before any window exists: busy pointer, one copy only, the catalogue's
+// format check, then the main window, shown (which runs its load handler). Nothing when
+// another copy runs already. The catalogue files are in catalogueDirectory.
+std::unique_ptr<Music> StartVantrak(const Services& services, CdDevice& device,
+    SingleInstance& instance, const std::filesystem::path& catalogueDirectory = WorkingDirectory());
 
 // The load handler of the main window.
 class Startup final {

@@ -20,6 +20,18 @@ TEST(QtEventPump, RunsEventsPostedBeforeTheCall)
     EXPECT_EQ(ran, 1);
 }
 
+TEST(QtEventPump, WaitingRunsAPendingEventWithoutWaiting)
+{
+    QObject receiver;
+    int ran = 0;
+    QMetaObject::invokeMethod(
+        &receiver, [&] { ++ran; }, Qt::QueuedConnection);
+    QtEventPump pump;
+    // Were it to wait, the test would hang for a minute and time out.
+    pump.letEventsRunWaiting(60000);
+    EXPECT_EQ(ran, 1);
+}
+
 TEST(ScriptedEventPump, OneQueuedActionPerCallThenTheIdleAction)
 {
     ScriptedEventPump pump;

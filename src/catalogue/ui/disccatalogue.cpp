@@ -1,0 +1,102 @@
+// The index, identification and the disc-change handler of the track-count readout.
+
+#include "catalogue/ui/disccatalogue.h"
+
+#include "catalogue/discchange.h"
+#include "catalogue/identifydisc.h"
+#include "catalogue/ui/cataloguestart.h"
+#include "platform/cddevice.h"
+#include "platform/cdwrapper.h"
+#include "player/ui/music.h"
+#include "programming/ui/listlines.h"
+
+#include <QLabel>
+#include <QListWidget>
+
+namespace vantrak {
+
+namespace {
+
+QString qt(const std::u16string& text)
+{
+    return QString::fromStdU16String(text);
+}
+
+} // namespace
+
+DiscCatalogue::DiscCatalogue(Music& music)
+    : m_music(music)
+    , m_directory(WorkingDirectory())
+{
+}
+
+void DiscCatalogue::LoadCatalogueIndex()
+{
+    m_index = vantrak::LoadCatalogueIndex(m_directory);
+}
+
+void DiscCatalogue::IdentifyDisc()
+{
+    auto& disc = m_music.disc();
+    const IdentifyResult result
+        = vantrak::IdentifyDisc(m_index, disc.CurrentDiscId, m_directory, disc.ShowOnIdentify);
+    takeOver(result);
+    if (result.Selected)
+        setLines(m_music.Selected, *result.Selected);
+    if (result.shown) {
+        disc.ClearProgrammeOnChange = false;
+        disc.ShowOnIdentify = false;
+    }
+}
+
+void DiscCatalogue::ReadOut_Change()
+{
+    m_music.writes().clear(m_music.TrackList);
+    // "0", and the placeholder shown while there is no disc, have no disc to identify.
+    if (m_music.readOutNumber() <= 0)
+        return;
+
+    auto& device = m_music.device();
+    auto& disc = m_music.disc();
+    disc.CurrentDiscId = ReadDiscIdentity(device);
+    const DiscChangeInput input { m_index, disc.CurrentDiscId, m_directory, disc.ShowOnIdentify,
+        disc.ClearProgrammeOnChange, [&device] {
+            // The transport steps from the selected track, so it is put back afterwards.
+            const int selected = device.Track();
+            TrackLengthReadings readings = ReadTrackLengths(device);
+            device.setTrack(selected);
+            return readings;
+        } };
+    const DiscChangeResult result = DiscChanged(input);
+
+    takeOver(result.identified);
+    disc.ShowOnIdentify = result.ShowOnIdentify;
+    disc.ClearProgrammeOnChange = result.ClearProgrammeOnChange;
+    setLines(m_music.TrackList, result.tracks.TrackList);
+    disc.TrackSeconds = result.tracks.TrackSeconds;
+    disc.DiscTotalSeconds = result.tracks.DiscTotalSeconds;
+    m_music.writes().setText(m_music.TotalTime, qt(result.tracks.TotalTime));
+    if (result.Selected)
+        setLines(m_music.Selected, *result.Selected);
+}
+
+void DiscCatalogue::takeOver(const IdentifyResult& result)
+{
+    auto& disc = m_music.disc();
+    disc.DiscTitle = qt(result.DiscTitle);
+    disc.DiscArtist = qt(result.DiscArtist);
+    disc.DiscRecordCompany = qt(result.DiscRecordCompany);
+    disc.DiscCategory = qt(result.DiscCategory);
+    if (result.CurrentEntry)
+        disc.CurrentEntry = *result.CurrentEntry;
+
+    auto& writes = m_music.writes();
+    if (result.TitleName) {
+        writes.setForeColor(m_music.TitleName, kIdentifiedTitleColor);
+        writes.setText(m_music.TitleName, qt(*result.TitleName));
+    }
+    if (result.ArtistName)
+        writes.setText(m_music.ArtistName, qt(*result.ArtistName));
+}
+
+} // namespace vantrak

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "catalogue/catalogueindex.h"
+
+#include <filesystem>
+
+namespace vantrak {
+
+class Music;
+struct IdentifyResult;
+struct Message;
+
+// The main window's side of the catalogue: the in-memory index, recognising the disc in the
+// drive, the track-count readout's disc-change handler, and the two commands that act on the
+// programme of a catalogued disc, load (CD, DoLoad) and Flush.
+//
+// The catalogue files live in one directory, the program's working directory unless a test
+// gives another before the window loads.
+class DiscCatalogue final {
+public:
+    explicit DiscCatalogue(Music& music);
+
+    const std::filesystem::path& directory() const { return m_directory; }
+    void setDirectory(std::filesystem::path directory) { m_directory = std::move(directory); }
+    const CatalogueIndex& index() const { return m_index; }
+
+    // Connects CD, DoLoad and Flush to their handlers; the controls exist by then.
+    void connectControls();
+
+    // Reads the catalogue into the index; it is rebuilt after every change of the file.
+    void LoadCatalogueIndex();
+    // Looks CurrentDiscId up and takes over the entry of a recognised disc; the lines above
+    // the readouts change only while ShowOnIdentify is set.
+    void IdentifyDisc();
+    // The track-count readout changed: a new disc, or none.
+    void ReadOut_Change();
+
+    // Loads the saved programme of the disc into Selected.
+    void CD_Click();
+    void DoLoad_Click();
+    // Stops, rewinds and empties both programmes, after asking.
+    void Flush_Click();
+
+private:
+    // The disc texts, CurrentEntry and the lines a shown identification writes.
+    void takeOver(const IdentifyResult& result);
+    int show(const Message& message);
+
+    Music& m_music;
+    std::filesystem::path m_directory;
+    CatalogueIndex m_index;
+};
+
+} // namespace vantrak

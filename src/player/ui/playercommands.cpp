@@ -1,0 +1,66 @@
+// The window's wiring of the scan buttons, scan lock, standby, the locator and the player's
+// small dialogs to their handlers.
+
+#include "platform/ui/drawingsurface.h"
+#include "platform/ui/picturestrip.h"
+#include "player/ui/music.h"
+
+#include <QAction>
+#include <QPushButton>
+
+namespace vantrak {
+
+namespace {
+
+// Qt flips a checkable item's mark as the item fires; these items change their marks only
+// through their own handlers, so the flip is taken back first.
+void takeBackFlip(QAction* item, bool checked)
+{
+    item->setChecked(!checked);
+}
+
+} // namespace
+
+void Music::wirePlayerCommands()
+{
+    connect(FastScanAhead, &PictureControl::pressed, this,
+        [this] { m_fastScan.FastScanAhead_MouseDown(); });
+    connect(FastScanAhead, &PictureControl::released, this,
+        [this] { m_fastScan.FastScanAhead_MouseUp(); });
+    connect(FastScanBack, &PictureControl::pressed, this,
+        [this] { m_fastScan.FastScanBack_MouseDown(); });
+    connect(FastScanBack, &PictureControl::released, this,
+        [this] { m_fastScan.FastScanBack_MouseUp(); });
+    connect(ScanLock, &QPushButton::clicked, this, [this] { ScanLock_Click(); });
+    connect(menus.DoScanLockInt, &QAction::triggered, this,
+        [this] { m_fastScan.DoScanLockInt_Click(); });
+
+    connect(
+        StandbyLight, &PictureControl::clicked, this, [this] { m_standby.StandbyLight_Click(); });
+    connect(menus.DoPutPlayerInStandbyMode, &QAction::triggered, this,
+        [this] { m_standby.DoPutPlayerInStandbyMode_Click(); });
+    connect(
+        menus.DoStandbyOff, &QAction::triggered, this, [this] { m_standby.DoStandbyOff_Click(); });
+    connect(menus.DoAutoRestart, &QAction::triggered, this, [this](bool checked) {
+        takeBackFlip(menus.DoAutoRestart, checked);
+        m_standby.DoAutoRestart_Click();
+    });
+
+    connect(GoToIt, &QPushButton::clicked, this, [this] { m_playerDialogs.GoToIt_Click(); });
+    connect(
+        menus.DoGoToIt, &QAction::triggered, this, [this] { m_playerDialogs.DoGoToIt_Click(); });
+    connect(menus.DoSeekBurst, &QAction::triggered, this, [this](bool checked) {
+        takeBackFlip(menus.DoSeekBurst, checked);
+        m_playerDialogs.DoSeekBurst_Click();
+    });
+    connect(menus.DoSensitivity, &QAction::triggered, this,
+        [this] { m_playerDialogs.DoSensitivity_Click(); });
+
+    connect(Slider, &DrawingSurface::clicked, this, [this] { Slider_Click(); });
+    connect(SliderClose, &QPushButton::clicked, this, [this] { SliderClose_Click(); });
+    connect(Slide, &DrawingSurface::pressed, this, [this] { Slide_MouseDown(); });
+    connect(Slide, &DrawingSurface::released, this, [this](QPointF at) { Slide_MouseUp(at.x()); });
+    connect(menus.DoDrop, &QAction::triggered, this, [this] { DoDrop_Click(); });
+}
+
+} // namespace vantrak

@@ -1,0 +1,156 @@
+#include "player/ui/scandialog.h"
+
+#include "player/scaninterval.h"
+#include "player/ui/dialogplacement.h"
+#include "player/ui/helpkey.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace vantrak {
+
+namespace {
+
+template <typename Widget> Widget* named(Widget* widget, const char* name)
+{
+    widget->setObjectName(QLatin1String(name));
+    widget->setAccessibleDescription(QLatin1String(name));
+    return widget;
+}
+
+} // namespace
+
+Scan::Scan(std::int32_t intervalMs, QWidget* parent)
+    : QDialog(parent)
+    , One(named(new QRadioButton(QStringLiteral("Approx. 5 Seconds"), this), "One"))
+    , Three(named(new QRadioButton(QStringLiteral("Approx. 10 Seconds"), this), "Three"))
+    , Five(named(new QRadioButton(QStringLiteral("Approx. 15 Seconds"), this), "Five"))
+    , Other(named(new QRadioButton(QStringLiteral("Other Interval"), this), "Other"))
+    , Label1(named(new QLabel(QStringLiteral("Approx. Secs:"), this), "Label1"))
+    , OtherTime(named(new QLineEdit(this), "OtherTime"))
+    , OK(named(new QPushButton(QStringLiteral("&OK"), this), "OK"))
+    , Cancel(named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
+    , Help(named(new QPushButton(QStringLiteral("&Help"), this), "Help"))
+{
+    setObjectName(QStringLiteral("Scan"));
+    setAccessibleDescription(QStringLiteral("Scan"));
+    setWindowTitle(QStringLiteral("Scan Lock Interval"));
+    Label1->setBuddy(OtherTime);
+    OK->setDefault(true);
+    OtherTime->installEventFilter(this);
+
+    auto* other = new QHBoxLayout;
+    other->addWidget(Other);
+    other->addWidget(Label1);
+    other->addWidget(OtherTime);
+    auto* options = new QVBoxLayout;
+    options->addWidget(One);
+    options->addWidget(Three);
+    options->addWidget(Five);
+    options->addLayout(other);
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(OK);
+    buttons->addWidget(Cancel);
+    buttons->addWidget(Help);
+    buttons->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(options);
+    layout->addLayout(buttons);
+
+    connect(One, &QRadioButton::clicked, this, &Scan::One_Click);
+    connect(Three, &QRadioButton::clicked, this, &Scan::Three_Click);
+    connect(Five, &QRadioButton::clicked, this, &Scan::Five_Click);
+    connect(Other, &QRadioButton::clicked, this, &Scan::Other_Click);
+    connect(OK, &QPushButton::clicked, this, &Scan::OK_Click);
+    connect(Cancel, &QPushButton::clicked, this, &Scan::Cancel_Click);
+    connect(Help, &QPushButton::clicked, this, &Scan::Help_Click);
+
+    OtherTime->setText(OtherTimeText(intervalMs));
+    switch (ScanIntervalOptionOf(intervalMs)) {
+    case ScanIntervalOption::One:
+        One->setChecked(true);
+        break;
+    case ScanIntervalOption::Three:
+        Three->setChecked(true);
+        break;
+    case ScanIntervalOption::Five:
+        Five->setChecked(true);
+        break;
+    case ScanIntervalOption::Other:
+        Other->setChecked(true);
+        break;
+    }
+    showOtherTime(Other->isChecked());
+    CentreOverParent(*this);
+}
+
+void Scan::showOtherTime(bool visible)
+{
+    OtherTime->setVisible(visible);
+    Label1->setVisible(visible);
+}
+
+void Scan::One_Click()
+{
+    showOtherTime(false);
+}
+
+void Scan::Three_Click()
+{
+    showOtherTime(false);
+}
+
+void Scan::Five_Click()
+{
+    showOtherTime(false);
+}
+
+void Scan::Other_Click()
+{
+    showOtherTime(true);
+}
+
+void Scan::OtherTime_GotFocus()
+{
+    // After the click that gave the focus has placed the cursor, or it would undo this.
+    QTimer::singleShot(0, OtherTime, &QLineEdit::selectAll);
+}
+
+bool Scan::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == OtherTime && event->type() == QEvent::FocusIn)
+        OtherTime_GotFocus();
+    return QDialog::eventFilter(watched, event);
+}
+
+void Scan::OK_Click()
+{
+    if (One->isChecked())
+        m_chosen = PresetScanInterval(ScanIntervalOption::One);
+    else if (Three->isChecked())
+        m_chosen = PresetScanInterval(ScanIntervalOption::Three);
+    else if (Five->isChecked())
+        m_chosen = PresetScanInterval(ScanIntervalOption::Five);
+    else
+        m_chosen = ScanIntervalFromOtherTime(OtherTime->text());
+    accept();
+}
+
+void Scan::Cancel_Click()
+{
+    m_chosen.reset();
+    reject();
+}
+
+void Scan::Help_Click()
+{
+    PressHelpKey(*this);
+}
+
+} // namespace vantrak

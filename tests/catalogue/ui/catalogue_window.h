@@ -1,0 +1,117 @@
+#pragma once
+
+#include "catalogue/catalogueentry.h"
+#include "platform/cddevice.h"
+#include "platform/simulateddrive.h"
+#include "platform/singleinstance.h"
+#include "player/ui/music.h"
+#include "support/scripted.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <filesystem>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantrak::test {
+
+using Bytes = std::vector<std::uint8_t>;
+using Tracks = std::vector<SimulatedTrack>;
+
+// The identity the drive reports for a disc of these tracks: the MSF lengths of tracks 1..3.
+DiscIdentity IdentityOf(const Tracks& tracks);
+
+// A catalogue entry for a disc of these tracks: each track's stored line with the given
+// title (untitled when the title is empty), and the programme as track numbers in play order.
+CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artist,
+    const Tracks& tracks, const std::vector<std::u16string>& trackTitles = {},
+    const std::vector<int>& programme = {});
+
+// Record bytes put together field by field: text single-byte and padded with spaces,
+// integers little-endian.
+class RecordBytes final {
+public:
+    explicit RecordBytes(std::size_t size, std::uint8_t fill = ' ');
+    RecordBytes& text(std::size_t offset, std::size_t width, std::string_view bytes);
+    RecordBytes& int16(std::size_t offset, std::int16_t value);
+    RecordBytes& int32(std::size_t offset, std::int32_t value);
+    RecordBytes& identity(std::size_t offset, const DiscIdentity& id);
+    const Bytes& bytes() const { return m_bytes; }
+
+private:
+    Bytes m_bytes;
+};
+
+// A version-1 record (302 bytes): title, artist, a programme area of filler, the identity.
+Bytes Version1Record(std::string_view title, std::string_view artist, const DiscIdentity& id);
+Bytes Joined(const std::vector<Bytes>& parts);
+
+// True when a readout or list line holds nothing a display could choke on: no control
+// characters, no lone surrogates.
+bool Printable(const QString& text);
+
+// The main window on a simulated drive, its catalogue in a directory of its own, the
+// scripted services and a manual clock. run() moves the clock on and raises Timer1 and the
+// status update of Sound at their intervals, in time order, as the event loop would.
+class CatalogueWindow : public testing::Test {
+protected:
+    CatalogueWindow();
+    ~CatalogueWindow() override;
+
+    std::filesystem::path directory() const;
+    std::filesystem::path cataloguePath() const;
+    void writeCatalogue(const std::vector<CatalogueEntry>& entries) const;
+    void writeFile(const std::string& name, const Bytes& bytes) const;
+    Bytes readFile(const std::string& name) const;
+    std::vector<std::string> fileNames() const;
+    // A key of the settings file the window reads when it loads.
+    void setSetting(const char* section, const char* key, const char* value) const;
+
+    // The window loads with this disc halted in the drive, or with the tray open.
+    void start(const std::optional<Tracks>& disc);
+    // The same through the program's start routine, with its catalogue check.
+    void startProgram(const std::optional<Tracks>& disc);
+    void run(std::int64_t ms);
+    SimulatedDrive& drive();
+    // Closes the tray with the disc and lets the drive read it and the window see it.
+    void insert(const Tracks& disc);
+
+    // What the window shows.
+    QStringList lines(const QListWidget* list) const;
+    QString title() const;
+    QString artist() const;
+    std::uint32_t titleColor() const;
+    // Each box the window showed, its text only.
+    QStringList boxTexts() const;
+
+    ScriptedServices scripted;
+    QTemporaryDir temporary;
+    std::unique_ptr<CdDevice> device;
+    std::unique_ptr<Music> music;
+
+private:
+    std::unique_ptr<CdDevice> makeDevice(const std::optional<Tracks>& disc);
+    void startClocks();
+
+    QTemporaryDir m_lockDirectory;
+    std::unique_ptr<SingleInstance> m_instance;
+    std::int64_t m_nextTick = 0;
+    std::int64_t m_nextUpdate = 0;
+};
+
+// Discs of the tests. Each has its own identity.
+const Tracks& DiscA();
+const Tracks& DiscB();
+const Tracks& DiscUnknown();
+
+} // namespace vantrak::test
+
+// Texts in test output.
+void PrintTo(const QString& text, std::ostream* out);
+void PrintTo(const QStringList& texts, std::ostream* out);

@@ -1,0 +1,223 @@
+#include "platform/ui/colors.h"
+#include "platform/ui/drawingsurface.h"
+#include "platform/ui/picturestrip.h"
+#include "player/ui/pictures.h"
+#include "player/ui/playerrig.h"
+#include "shell/settings.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+namespace vantrak {
+namespace {
+
+constexpr double kFrameMs = 1000.0 / kFramesPerSecond;
+const char* const kAutoRestartOff = "[Standby]\nAutoS=0\n";
+
+std::uint32_t foreColorOf(const QWidget* widget)
+{
+    return bgrFromColor(widget->palette().color(widget->foregroundRole()));
+}
+
+void expectLook(PlayerRig& rig, bool standby)
+{
+    auto& m = *rig.music;
+    for (QLabel* readout : { m.CurrentTrack, m.ReadOut, m.Status, m.Counter }) {
+        SCOPED_TRACE(readout->objectName().toStdString());
+        EXPECT_EQ(foreColorOf(readout), standby ? 0xC0C0C0u : 0xFFFF00u);
+    }
+    for (QLabel* line : { m.TitleName, m.ArtistName, m.SongTitle, m.TotalTime }) {
+        SCOPED_TRACE(line->objectName().toStdString());
+        EXPECT_EQ(foreColorOf(line), standby ? 0x000000u : 0x00FFFFu);
+    }
+    EXPECT_EQ(m.Elapsed->isHidden(), standby);
+    for (QMenu* menu :
+        { m.menus.DoFile, m.menus.DoWinActions, m.menus.DoPlayer, m.menus.DoSettings }) {
+        SCOPED_TRACE(menu->objectName().toStdString());
+        EXPECT_EQ(menu->menuAction()->isEnabled(), !standby);
+    }
+    EXPECT_TRUE(m.menus.DoHelp->menuAction()->isEnabled());
+    QWidget* const controls[]
+        = { m.Slider, m.ScanLock, m.Volume, m.DropDown, m.FastScanBack, m.FastScanAhead };
+    for (QWidget* control : controls) {
+        SCOPED_TRACE(control->objectName().toStdString());
+        EXPECT_EQ(control->isEnabled(), !standby);
+    }
+    EXPECT_EQ(m.menus.LastSep->isVisible(), standby);
+    EXPECT_EQ(m.menus.DoStandbyOff->isVisible(), standby);
+    EXPECT_EQ(m.FastScanBack->picture(), standby ? kScanBackDisabled : kScanBackNormal);
+    EXPECT_EQ(m.FastScanAhead->picture(), standby ? kScanAheadDisabled : kScanAheadNormal);
+    const auto buttons = m.Sound->transportButtons();
+    EXPECT_EQ(buttons, standby ? kButtonsOff : kButtonsHalted);
+}
+
+TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
+{
+    struct Case {
+        const char* name;
+        const char* settings;
+        bool resumes;
+    };
+    const Case kCases[] = {
+        { "auto_restart_on", "", true },
+        { "auto_restart_off", kAutoRestartOff, false },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        PlayerRig rig(tenTracks(), c.settings);
+        rig.play();
+        rig.run(60000);
+        const int interval = rig.music->Timer1->interval();
+        rig.services.boxes.answer(kIdYes);
+
+        Click(rig.music->StandbyLight);
+
+        ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
+        const auto& box = rig.services.boxes.shown()[0];
+        EXPECT_EQ(box.text, "Pause Player And Put It Into Standby Mode?");
+        EXPECT_EQ(box.title, "GO TO STANDBY MODE?");
+        EXPECT_EQ(box.style, kMbYesNo | kMbIconQuestion);
+        EXPECT_TRUE(rig.music->player().StandbyActive);
+        EXPECT_EQ(rig.device->Mode(), kModeStopped);
+        const std::int32_t paused = rig.positionMs();
+        EXPECT_EQ(rig.music->Status->text(), "STANDBY MODE");
+        EXPECT_EQ(rig.music->Counter->text(), "01:00") << "the readouts show where play stopped";
+        expectLook(rig, true);
+        EXPECT_EQ(rig.music->StandbyLight->picture(), kLampLit);
+        EXPECT_EQ(rig.music->Timer1->interval(), 1000);
+        EXPECT_FALSE(rig.services.pointer.isBusy());
+
+        // The tick only blinks the lamp; the status update does nothing.
+        for (int cell : { kLampOff, kLampLit, kLampOff }) {
+            rig.run(1000);
+            EXPECT_EQ(rig.music->StandbyLight->picture(), cell);
+            EXPECT_EQ(rig.music->Status->text(), "STANDBY MODE");
+        }
+
+        rig.music->menus.DoStandbyOff->trigger();
+
+        EXPECT_FALSE(rig.music->player().StandbyActive);
+        expectLook(rig, false);
+        EXPECT_EQ(rig.music->StandbyLight->picture(), kLampOff);
+        EXPECT_EQ(rig.music->Timer1->interval(), interval);
+        EXPECT_EQ(rig.device->Mode(), c.resumes ? kModePlaying : kModeStopped);
+        EXPECT_NEAR(rig.positionMs(), paused, kFrameMs);
+        rig.run(500);
+        EXPECT_EQ(rig.music->Status->text(), c.resumes ? "PLAYING" : "PAUSED");
+        EXPECT_NEAR(rig.positionMs(), paused + (c.resumes ? 500 : 0), kFrameMs);
+    }
+}
+
+TEST(Standby, WhileHaltedNeverStartsPlay)
+{
+    PlayerRig rig;
+    rig.services.boxes.answer(kIdYes);
+    rig.music->menus.DoPutPlayerInStandbyMode->trigger();
+    EXPECT_EQ(rig.services.boxes.shown().at(0).text, "Put Player In Standby Mode?");
+    EXPECT_TRUE(rig.music->player().StandbyActive);
+
+    rig.run(1000);
+    Click(rig.music->StandbyLight);
+    EXPECT_FALSE(rig.music->player().StandbyActive);
+    EXPECT_EQ(rig.device->Mode(), kModeStopped);
+    rig.run(500);
+    EXPECT_EQ(rig.music->Status->text(), "PAUSED");
+}
+
+TEST(Standby, SuppressedMessagesAskNothing)
+{
+    PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n");
+    rig.play();
+    Click(rig.music->StandbyLight);
+    EXPECT_TRUE(rig.services.boxes.shown().empty());
+    EXPECT_TRUE(rig.music->player().StandbyActive);
+    EXPECT_EQ(rig.device->Mode(), kModeStopped);
+}
+
+TEST(Standby, AnsweringNoOnlySwitchesScanLockOff)
+{
+    PlayerRig rig;
+    rig.play();
+    rig.music->ScanLock->click();
+    const long writes = rig.music->writeCount();
+    rig.services.boxes.answer(kIdNo);
+
+    Click(rig.music->StandbyLight);
+
+    EXPECT_FALSE(rig.music->player().StandbyActive);
+    EXPECT_FALSE(rig.music->player().ScanLockOn);
+    EXPECT_EQ(rig.music->ScanLock->text(), "Scan L&ock Is Off");
+    EXPECT_EQ(rig.music->writeCount(), writes + 1) << "the scan lock caption, nothing else";
+    EXPECT_EQ(rig.device->Mode(), kModePlaying);
+}
+
+TEST(Standby, SelectionAreaAndLocatorCloseAndReopen)
+{
+    PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n");
+    rig.music->menus.DoSelect->trigger();
+    rig.music->menus.DoDrop->trigger();
+    ASSERT_TRUE(rig.music->options().SelectionExpanded);
+    ASSERT_TRUE(rig.music->player().LocatorDropped);
+    const int expandedHeight = rig.music->height();
+
+    Click(rig.music->StandbyLight);
+    EXPECT_FALSE(rig.music->options().SelectionExpanded);
+    EXPECT_FALSE(rig.music->player().LocatorDropped);
+    EXPECT_TRUE(rig.music->Frame1->isHidden());
+    EXPECT_TRUE(rig.music->Slide->isHidden());
+    EXPECT_LT(rig.music->height(), expandedHeight);
+
+    rig.music->menus.DoStandbyOff->trigger();
+    EXPECT_TRUE(rig.music->options().SelectionExpanded);
+    EXPECT_TRUE(rig.music->player().LocatorDropped);
+    EXPECT_FALSE(rig.music->Frame1->isHidden());
+    EXPECT_FALSE(rig.music->Slide->isHidden());
+    EXPECT_EQ(rig.music->height(), expandedHeight);
+}
+
+TEST(Standby, MinimisedCaptionBlinks)
+{
+    PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n");
+    Click(rig.music->StandbyLight);
+    rig.music->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(rig.music->isMinimised());
+    std::vector<QString> captions;
+    for (int i = 0; i < 3; ++i) {
+        rig.run(1000);
+        captions.push_back(rig.music->windowTitle());
+    }
+    EXPECT_EQ(captions,
+        (std::vector<QString> {
+            "Vantrak 2.0 Standing By", "Vantrak 2.0 ", "Vantrak 2.0 Standing By" }));
+}
+
+TEST(Standby, ClosingDuringStandbyKeepsTheTickInterval)
+{
+    PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n[Timing]\nSensitivity=450\n");
+    Click(rig.music->StandbyLight);
+    ASSERT_EQ(rig.music->Timer1->interval(), 1000);
+    rig.services.boxes.answer(kIdNo); // "Eject the CD now?"
+    EXPECT_TRUE(rig.music->close());
+    EXPECT_EQ(ReadKey(rig.music->settingsFile(), kTimingSensitivity).trimmed(), "450");
+}
+
+TEST(Standby, AutoRestartItemTogglesTheOption)
+{
+    PlayerRig rig;
+    QAction* item = rig.music->menus.DoAutoRestart;
+    ASSERT_TRUE(item->isChecked());
+    ASSERT_TRUE(item->isEnabled());
+    for (const bool on : { false, true, false }) {
+        item->trigger();
+        EXPECT_EQ(item->isChecked(), on);
+        EXPECT_EQ(rig.music->options().AutoRestartAfterStandby, on);
+    }
+}
+
+} // namespace
+} // namespace vantrak
