@@ -41,15 +41,21 @@ TEST_F(WindowHelpTest, TheHelpKeysOfTheMainWindowAskForTheirPages)
 struct DialogCase {
     const char* name;
     const char* objectName;
+    bool hasHelpButton;
     std::function<void(Music&)> open;
 };
 
 const DialogCase kDialogs[] = {
-    { "random_criteria", "Rand",
+    { "random_criteria", "Rand", true,
         [](Music& m) { m.trackProgramming().randomOrders().CompletelyRandom_Click(); } },
-    { "tape_length", "Tapes", [](Music& m) { m.trackProgramming().tapeFit().TapeLength_Click(); } },
-    { "controller_setup", "CONTROL", [](Music& m) { m.menus.DoControl->trigger(); } },
-    { "about", "ABOUT", [](Music& m) { m.menus.DoAbout->trigger(); } },
+    { "tape_length", "Tapes", false,
+        [](Music& m) { m.trackProgramming().tapeFit().TapeLength_Click(); } },
+    { "change_track", "ChgTrack", false, [](Music& m) { m.menus.DoGoToIt->trigger(); } },
+    { "seek_burst", "SeekSet", false, [](Music& m) { m.menus.DoSeekBurst->trigger(); } },
+    { "scan_lock_interval", "Scan", true, [](Music& m) { m.menus.DoScanLockInt->trigger(); } },
+    { "sensitivity", "Sens", true, [](Music& m) { m.menus.DoSensitivity->trigger(); } },
+    { "controller_setup", "CONTROL", false, [](Music& m) { m.menus.DoControl->trigger(); } },
+    { "about", "ABOUT", false, [](Music& m) { m.menus.DoAbout->trigger(); } },
 };
 
 TEST_F(WindowHelpTest, F1InEveryDialogOpensTheContents)
@@ -71,18 +77,25 @@ TEST_F(WindowHelpTest, F1InEveryDialogOpensTheContents)
     }
 }
 
-TEST_F(WindowHelpTest, RandsHelpButtonPressesF1InRand)
+// The dialogs with a Help button: it does what F1 does there.
+TEST_F(WindowHelpTest, HelpButtonsOpenTheContents)
 {
     openWithDisc();
-    Requests seen;
-    s.dialogs.script("Rand", [&](QDialog& dialog) {
-        auto* button = dialog.findChild<QPushButton*>("Help");
-        ASSERT_NE(button, nullptr);
-        button->click();
-        seen = help.requests();
-    });
-    music->trackProgramming().randomOrders().CompletelyRandom_Click();
-    EXPECT_EQ(seen, Requests { dialogContents() });
+    for (const auto& c : kDialogs) {
+        if (!c.hasHelpButton)
+            continue;
+        SCOPED_TRACE(c.name);
+        help.clear();
+        Requests seen;
+        s.dialogs.script(c.objectName, [&](QDialog& dialog) {
+            auto* button = dialog.findChild<QPushButton*>("Help");
+            ASSERT_NE(button, nullptr);
+            button->click();
+            seen = help.requests();
+        });
+        c.open(*music);
+        EXPECT_EQ(seen, Requests { dialogContents() });
+    }
 }
 
 TEST_F(WindowHelpTest, TheProgramsOwnHelpWindowShowsThePagesAsked)
