@@ -1,11 +1,12 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace vantrak {
 
 // Monotonic milliseconds. Everything that measures time asks a Clock, so tests can drive
-// time by hand and never sleep.
+// time by hand and never sleep. A clock may be read from any thread.
 class Clock {
 public:
     virtual ~Clock() = default;
@@ -23,12 +24,13 @@ public:
         : m_now(startMs)
     {
     }
-    std::int64_t nowMs() const override { return m_now; }
+    std::int64_t nowMs() const override { return m_now.load(); }
     void advance(std::int64_t ms) { m_now += ms; }
     void set(std::int64_t ms) { m_now = ms; }
 
 private:
-    std::int64_t m_now;
+    // Atomic because back ends with a worker thread (the null audio sink) read it there.
+    std::atomic<std::int64_t> m_now;
 };
 
 } // namespace vantrak

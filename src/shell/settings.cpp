@@ -127,6 +127,11 @@ FrameSettings ReadFrameSettings(const ProfileFile& profile)
     return frames;
 }
 
+NumericFont ReadNumericFont(const ProfileFile& profile)
+{
+    return valueOf(profile, kReadoutsNumeric) == 0 ? NumericFont::Arial : NumericFont::Digital;
+}
+
 StartupSettings ReadStartupSettings(const ProfileFile& profile)
 {
     StartupSettings s;
@@ -146,8 +151,7 @@ StartupSettings ReadStartupSettings(const ProfileFile& profile)
     s.TimeDisplayMode = timeDisplayModeFrom(valueOf(profile, kPositionElapsed));
     s.IconClockOn = isOn(valueOf(profile, kIconClockOn));
     s.frames = ReadFrameSettings(profile);
-    s.numericFont
-        = valueOf(profile, kReadoutsNumeric) == 0 ? NumericFont::Arial : NumericFont::Digital;
+    s.numericFont = ReadNumericFont(profile);
     return s;
 }
 

@@ -40,6 +40,8 @@ struct FrameSettings {
     bool FramesShown = true;
 };
 FrameSettings ReadFrameSettings(const ProfileFile& profile);
+// "Readouts"/"Numeric": 0 is Arial, any other number the digital face.
+NumericFont ReadNumericFont(const ProfileFile& profile);
 
 // Every option the player window takes from the file when it loads, with the reading rules
 // applied. Read in the window's load order.

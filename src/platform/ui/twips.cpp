@@ -46,7 +46,8 @@ int twipsToPixels(double twips)
 
 double pixelsToTwips(int pixels)
 {
-    return pixels * kTwipsPerInch / logicalDpi();
+    // In double before the product: a far-off window position times 1440 overflows an int.
+    return static_cast<double>(pixels) * kTwipsPerInch / logicalDpi();
 }
 
 QRect twipsToPixels(double left, double top, double width, double height)

@@ -85,6 +85,7 @@ void Music::createDisplay(QWidget* panel)
     Status = readout(Picture6, "Status", layout::Status, {});
     for (auto* label : { TracksLabel, CurrentLabel, StatusLabel })
         m_writes.setForeColor(label, kCaptionColor);
+    m_appearance.ShowReadoutsAsDesigned();
 
     CDisk = picture(Picture6, "CDisk", "Disc", layout::CDisk, singlePicture("cdisk"), 0);
     CDisk->hide();

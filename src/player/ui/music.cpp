@@ -32,6 +32,9 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_playerDialogs(*this)
     , m_trackProgramming(*this)
     , m_discCatalogue(*this)
+    , m_appearance(*this)
+    , m_windowActions(*this)
+    , m_discImageInsert(*this)
     , m_shellCommands(*this)
 {
     setObjectName("Music");
@@ -90,6 +93,9 @@ void Music::wireHandlers()
 
     wirePlayerCommands();
 
+    m_appearance.connectMenus();
+    m_windowActions.connectMenus();
+    m_discImageInsert.connectMenus();
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
     connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });
     connect(menus.DoHide, &QAction::triggered, this, [this] { HideSelectionWindow(); });

@@ -16,7 +16,10 @@
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
 #include "programming/ui/trackprogramming.h"
+#include "shell/ui/discimageinsert.h"
+#include "shell/ui/readoutappearance.h"
 #include "shell/ui/shellcommands.h"
+#include "shell/ui/windowactions.h"
 
 #include <QLatin1String>
 #include <QMainWindow>
@@ -73,6 +76,12 @@ public:
     PlayerDialogs& playerDialogs() { return m_playerDialogs; }
     TrackProgramming& trackProgramming() { return m_trackProgramming; }
     DiscCatalogue& discCatalogue() { return m_discCatalogue; }
+    ReadoutAppearance& appearance() { return m_appearance; }
+    WindowActions& windowActions() { return m_windowActions; }
+    DiscImageInsert& discImageInsert() { return m_discImageInsert; }
+    // The program gives an image drive's insert operation here; the window then offers to
+    // insert a disc image from the File menu and by dropping one on it.
+    void setInsertDiscImage(DiscImageInsert::Insert insert);
     ShellCommands& shellCommands() { return m_shellCommands; }
 
     // Operations the handler groups share.
@@ -227,6 +236,9 @@ private:
     PlayerDialogs m_playerDialogs;
     TrackProgramming m_trackProgramming;
     DiscCatalogue m_discCatalogue;
+    ReadoutAppearance m_appearance;
+    WindowActions m_windowActions;
+    DiscImageInsert m_discImageInsert;
     ShellCommands m_shellCommands;
 
     bool m_loaded = false;

@@ -81,6 +81,9 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
 
     m.DoFile = title(bar, "DoFile", "&File");
     MenuBuilder file(m.DoFile);
+    // Only a drive that plays disc images shows these two.
+    m.DoInsertImage = file.item("DoInsertImage", "&Insert Disc Image...", nullptr, kHidden);
+    m.sInsert = file.separator("sInsert", kHidden);
     m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9", kDisabled);
     m.sep = file.separator("sep");
@@ -99,11 +102,11 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.s3 = win.separator("s3");
     m.DoDrop = win.item("DoDrop", "&Drop Position Locator");
     m.s31 = win.separator("s31");
-    m.DoAutoClose = win.item(
-        "DoAutoClose", "&Auto-Close Selection Window on Play", nullptr, kCheckable | kDisabled);
+    m.DoAutoClose
+        = win.item("DoAutoClose", "&Auto-Close Selection Window on Play", nullptr, kCheckable);
     m.s5 = win.separator("s5");
-    m.DoSuppress = win.item(
-        "DoSuppress", "&Suppress Messages on Cat/Flush/Standby", nullptr, kCheckable | kDisabled);
+    m.DoSuppress
+        = win.item("DoSuppress", "&Suppress Messages on Cat/Flush/Standby", nullptr, kCheckable);
 
     m.DoPlayer = title(bar, "DoPlayer", "&Player Actions");
     MenuBuilder player(m.DoPlayer);
@@ -126,29 +129,26 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
 
     m.DoSettings = title(bar, "DoSettings", "&Settings");
     MenuBuilder settings(m.DoSettings);
-    m.DoIconOn = settings.item(
-        "DoIconOn", "Track/Time Display Under &Icon", "Ctrl+T", kChecked | kDisabled);
-    m.DoItalic
-        = settings.item("DoItalic", "&Italic Readout Displays", "Ctrl+I", kChecked | kDisabled);
-    m.DoBlack = settings.item("DoBlack", "&Black Display Boxes", "Ctrl+B", kChecked | kDisabled);
-    m.DoShow
-        = settings.item("DoShow", "&Show Frames Around Readouts", "Ctrl+A", kChecked | kDisabled);
+    m.DoIconOn = settings.item("DoIconOn", "Track/Time Display Under &Icon", "Ctrl+T", kChecked);
+    m.DoItalic = settings.item("DoItalic", "&Italic Readout Displays", "Ctrl+I", kChecked);
+    m.DoBlack = settings.item("DoBlack", "&Black Display Boxes", "Ctrl+B", kChecked);
+    m.DoShow = settings.item("DoShow", "&Show Frames Around Readouts", "Ctrl+A", kChecked);
     m.DoColors = settings.submenu("DoColors", "&Frame Colors");
     MenuBuilder colors(m.DoColors);
-    m.DoWhite = colors.item("DoWhite", "&White", nullptr, kChecked | kDisabled);
-    m.DoLtBlue = colors.item("DoLtBlue", "&Lt. Blue", nullptr, kCheckable | kDisabled);
-    m.DoDkBlue = colors.item("DoDkBlue", "&Dk. Blue", nullptr, kCheckable | kDisabled);
-    m.DoRed = colors.item("DoRed", "&Red", nullptr, kCheckable | kDisabled);
-    m.DoYellow = colors.item("DoYellow", "&Yellow", nullptr, kCheckable | kDisabled);
-    m.DoGreen = colors.item("DoGreen", "Lt. &Green", nullptr, kCheckable | kDisabled);
-    m.DoDkGreen = colors.item("DoDkGreen", "Dk. Gree&n", nullptr, kCheckable | kDisabled);
-    m.DoMagenta = colors.item("DoMagenta", "&Magenta", nullptr, kCheckable | kDisabled);
-    m.DoLtGray = colors.item("DoLtGray", "L&t. Gray", nullptr, kCheckable | kDisabled);
-    m.DoDkGrey = colors.item("DoDkGrey", "Dk. Gr&ay", nullptr, kCheckable | kDisabled);
+    m.DoWhite = colors.item("DoWhite", "&White", nullptr, kChecked);
+    m.DoLtBlue = colors.item("DoLtBlue", "&Lt. Blue", nullptr, kCheckable);
+    m.DoDkBlue = colors.item("DoDkBlue", "&Dk. Blue", nullptr, kCheckable);
+    m.DoRed = colors.item("DoRed", "&Red", nullptr, kCheckable);
+    m.DoYellow = colors.item("DoYellow", "&Yellow", nullptr, kCheckable);
+    m.DoGreen = colors.item("DoGreen", "Lt. &Green", nullptr, kCheckable);
+    m.DoDkGreen = colors.item("DoDkGreen", "Dk. Gree&n", nullptr, kCheckable);
+    m.DoMagenta = colors.item("DoMagenta", "&Magenta", nullptr, kCheckable);
+    m.DoLtGray = colors.item("DoLtGray", "L&t. Gray", nullptr, kCheckable);
+    m.DoDkGrey = colors.item("DoDkGrey", "Dk. Gr&ay", nullptr, kCheckable);
     m.DoNumeric = settings.submenu("DoNumeric", "&Numeric Font");
     MenuBuilder numeric(m.DoNumeric);
-    m.DoArial = numeric.item("DoArial", "&Arial", nullptr, kCheckable | kDisabled);
-    m.DoDigital = numeric.item("DoDigital", "&Digital", nullptr, kCheckable | kDisabled);
+    m.DoArial = numeric.item("DoArial", "&Arial", nullptr, kCheckable);
+    m.DoDigital = numeric.item("DoDigital", "&Digital", nullptr, kCheckable);
     m.s12 = settings.separator("s12");
     m.DoAutoRestart
         = settings.item("DoAutoRestart", "&Auto-Restart after Standby Mode ", nullptr, kChecked);

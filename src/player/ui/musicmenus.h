@@ -10,6 +10,8 @@ namespace vantrak {
 // The menu bar of the main window, every title and item under its own name.
 struct MusicMenus {
     QMenu* DoFile = nullptr;
+    QAction* DoInsertImage = nullptr;
+    QAction* sInsert = nullptr;
     QAction* DoLoad = nullptr;
     QAction* DoCatalogue = nullptr;
     QAction* sep = nullptr;

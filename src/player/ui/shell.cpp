@@ -23,17 +23,6 @@ int tapeChoiceOf(const QString& caption)
     return length ? static_cast<int>(*length) + kTape30Minutes : 0;
 }
 
-int checkedFrameColorOf(const MusicMenus& m)
-{
-    const QAction* items[] = { m.DoWhite, m.DoLtBlue, m.DoDkBlue, m.DoRed, m.DoYellow, m.DoGreen,
-        m.DoDkGreen, m.DoMagenta, m.DoLtGray, m.DoDkGrey };
-    for (int i = 0; i < kFrameColorCount; ++i) {
-        if (items[i]->isChecked())
-            return i + 1;
-    }
-    return 0;
-}
-
 } // namespace
 
 void Music::SaveSettings()
@@ -49,7 +38,7 @@ void Music::SaveSettings()
     s.blackChecked = menus.DoBlack->isChecked();
     s.FramesShown = m_options.FramesShown;
     s.tape = tapeChoiceOf(FitCap->text());
-    s.checkedFrameColor = checkedFrameColorOf(menus);
+    s.checkedFrameColor = m_appearance.checkedFrameColorNumber();
     s.SuppressMessages = m_options.SuppressMessages;
     s.ScanLockInterval = m_options.ScanLockInterval;
     s.arialChecked = menus.DoArial->isChecked();
@@ -59,6 +48,11 @@ void Music::SaveSettings()
     s.seekBurstChecked = menus.DoSeekBurst->isChecked();
     s.autoRestartChecked = menus.DoAutoRestart->isChecked();
     vantrak::SaveSettings(m_settingsFile, s);
+}
+
+void Music::setInsertDiscImage(DiscImageInsert::Insert insert)
+{
+    m_discImageInsert.setInsert(std::move(insert));
 }
 
 void Music::CloseHelp()

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 
 namespace vantrak {
 
@@ -81,8 +82,9 @@ void Startup::Form_Load()
     programme.ProgrammeIndex = -1;
     options.CollapsedHeight = static_cast<int>(pixelsToTwips(m_music.height()));
 
-    m_music.move(twipsToPixels(static_cast<double>(settings.left)),
+    const QPoint place(twipsToPixels(static_cast<double>(settings.left)),
         twipsToPixels(static_cast<double>(settings.top)));
+    m_music.move(place);
     m_music.SetTapeLength(settings.tape);
     options.SuppressMessages = settings.SuppressMessages;
     writes.setChecked(m_music.menus.DoSuppress, settings.SuppressMessages);
@@ -111,6 +113,11 @@ void Startup::Form_Load()
     writes.setChecked(m_music.menus.DoIconOn, settings.IconClockOn);
 
     m_music.ApplyReadoutAppearance();
+    // Top and Left place the window's frame, as the exit saves them. Before the window is
+    // mapped its frame is unknown, and a resize during the load (opening the selection area)
+    // would leave the move to the client area, so the window drifted at every start.
+    if (QWindow* window = m_music.windowHandle())
+        window->setFramePosition(place);
     m_music.setBusy(false);
     m_music.enableTimer1(true);
 }

@@ -89,10 +89,6 @@ void TrackProgramming::wire()
         [this] { m_sequencer.DoPlayRandom_Click(); });
     m.writes().setEnabled(m.menus.DoPlay, true);
     m.writes().setEnabled(m.menus.DoPlayRandom, true);
-    // The check mark flips with the click; the flag follows it and is saved at exit.
-    QObject::connect(m.menus.DoAutoClose, &QAction::triggered, &m,
-        [&m](bool checked) { m.options().AutoCloseOnPlay = checked; });
-    m.writes().setEnabled(m.menus.DoAutoClose, true);
 
     QObject::connect(m.CompletelyRandom, &QPushButton::clicked, &m,
         [this] { m_randomOrders.CompletelyRandom_Click(); });

@@ -60,8 +60,10 @@ TEST_P(CloseSequenceTest, AsksAndEndsOrStays)
     EXPECT_EQ(takeCommands(), c.commands);
     EXPECT_EQ(device->Mode(), c.modeAfter);
     EXPECT_EQ(music->programEnded(), c.closes);
-    // The settings are saved on every way out, and only then.
-    EXPECT_EQ(QFile::exists(SettingsFilePath()), c.closes);
+    // The settings are saved on every way out, and only then. (The load itself writes the
+    // frame colour back, so the file is there either way.)
+    const QString saved = ProfileFile(SettingsFilePath()).read("Position", "Expanded", "none");
+    EXPECT_EQ(saved != "none", c.closes);
 }
 
 const Case kCases[] = {

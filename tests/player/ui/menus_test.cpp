@@ -27,7 +27,10 @@ struct Menu {
 
 const std::vector<Menu> kMenus = {
     { "DoFile", "&File",
-        { { "DoLoad", "&Load This CD's Programmed Tracks", "F8", true, false },
+        { // Hidden, and so not enabled, until the drive plays disc images.
+            { "DoInsertImage", "&Insert Disc Image...", "", false, false },
+            { "sInsert", "", "", false, false },
+            { "DoLoad", "&Load This CD's Programmed Tracks", "F8", true, false },
             { "DoCatalogue", "&Catalogue This CD", "F9", false, false },
             { "sep", "", "", true, false },
             { "DoControl", "CD Co&ntroller Setup...", "F3", true, false },
@@ -41,9 +44,9 @@ const std::vector<Menu> kMenus = {
             { "DoHide", "&Hide Selection Window", "F6", true, false },
             { "s3", "", "", true, false }, { "DoDrop", "&Drop Position Locator", "", true, false },
             { "s31", "", "", true, false },
-            { "DoAutoClose", "&Auto-Close Selection Window on Play", "", false, false },
+            { "DoAutoClose", "&Auto-Close Selection Window on Play", "", true, false },
             { "s5", "", "", true, false },
-            { "DoSuppress", "&Suppress Messages on Cat/Flush/Standby", "", false, false } } },
+            { "DoSuppress", "&Suppress Messages on Cat/Flush/Standby", "", true, false } } },
     { "DoPlayer", "&Player Actions",
         { { "DoPlay", "Play Spe&cific Tracks", "", false, false },
             { "DoPlayRandom", "Pla&y Random Tracks", "", false, false },
@@ -61,10 +64,10 @@ const std::vector<Menu> kMenus = {
             { "DoPushStop", "&Stop", "", true, false },
             { "DoPushEject", "&Eject", "", true, false } } },
     { "DoSettings", "&Settings",
-        { { "DoIconOn", "Track/Time Display Under &Icon", "Ctrl+T", false, true },
-            { "DoItalic", "&Italic Readout Displays", "Ctrl+I", false, true },
-            { "DoBlack", "&Black Display Boxes", "Ctrl+B", false, true },
-            { "DoShow", "&Show Frames Around Readouts", "Ctrl+A", false, true },
+        { { "DoIconOn", "Track/Time Display Under &Icon", "Ctrl+T", true, true },
+            { "DoItalic", "&Italic Readout Displays", "Ctrl+I", true, true },
+            { "DoBlack", "&Black Display Boxes", "Ctrl+B", true, true },
+            { "DoShow", "&Show Frames Around Readouts", "Ctrl+A", true, true },
             { "DoColorsMenu", "&Frame Colors", "", true, false },
             { "DoNumericMenu", "&Numeric Font", "", true, false }, { "s12", "", "", true, false },
             { "DoAutoRestart", "&Auto-Restart after Standby Mode ", "", true, true },
@@ -72,17 +75,17 @@ const std::vector<Menu> kMenus = {
             { "DoSeekBurst", "See&k Burst...", "", true, false },
             { "DoSensitivity", "&Player Sensitivity...", "", true, false } } },
     { "DoColors", "&Frame Colors",
-        { { "DoWhite", "&White", "", false, true }, { "DoLtBlue", "&Lt. Blue", "", false, false },
-            { "DoDkBlue", "&Dk. Blue", "", false, false }, { "DoRed", "&Red", "", false, false },
-            { "DoYellow", "&Yellow", "", false, false },
-            { "DoGreen", "Lt. &Green", "", false, false },
-            { "DoDkGreen", "Dk. Gree&n", "", false, false },
-            { "DoMagenta", "&Magenta", "", false, false },
-            { "DoLtGray", "L&t. Gray", "", false, false },
-            { "DoDkGrey", "Dk. Gr&ay", "", false, false } } },
+        { { "DoWhite", "&White", "", true, true }, { "DoLtBlue", "&Lt. Blue", "", true, false },
+            { "DoDkBlue", "&Dk. Blue", "", true, false }, { "DoRed", "&Red", "", true, false },
+            { "DoYellow", "&Yellow", "", true, false },
+            { "DoGreen", "Lt. &Green", "", true, false },
+            { "DoDkGreen", "Dk. Gree&n", "", true, false },
+            { "DoMagenta", "&Magenta", "", true, false },
+            { "DoLtGray", "L&t. Gray", "", true, false },
+            { "DoDkGrey", "Dk. Gr&ay", "", true, false } } },
     { "DoNumeric", "&Numeric Font",
-        { { "DoArial", "&Arial", "", false, false },
-            { "DoDigital", "&Digital", "", false, false } } },
+        { { "DoArial", "&Arial", "", true, false },
+            { "DoDigital", "&Digital", "", true, false } } },
     { "DoHelp", "&Help",
         { { "DoContents", "&Contents", "F1", true, false },
             { "DoHelponHelp", "&Help on Help", "F2", true, false },
@@ -122,7 +125,10 @@ TEST(MusicMenus, EveryTitleAndItemInOrder)
             EXPECT_EQ(action->isChecked(), item.checked);
         }
     }
-    // Standby's way back stays out of sight until standby.
+    // Standby's way back stays out of sight until standby, and the image command until the
+    // drive plays images.
+    EXPECT_FALSE(bar.findChild<QAction*>("DoInsertImage")->isVisible());
+    EXPECT_FALSE(bar.findChild<QAction*>("sInsert")->isVisible());
     EXPECT_FALSE(bar.findChild<QAction*>("LastSep")->isVisible());
     EXPECT_FALSE(bar.findChild<QAction*>("DoStandbyOff")->isVisible());
 }

@@ -1,0 +1,87 @@
+#include "platform/cdio/commandline.h"
+
+namespace vantrak {
+
+namespace {
+
+CommandLine refuse(std::string error)
+{
+    CommandLine line;
+    line.action = CommandLine::Action::Refuse;
+    line.error = std::move(error);
+    return line;
+}
+
+} // namespace
+
+CommandLine parseCommandLine(const std::vector<std::string>& arguments)
+{
+    CommandLine line;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        std::string option = arguments[i];
+        std::optional<std::string> value;
+        if (const std::size_t equals = option.find('=');
+            option.starts_with("--") && equals != std::string::npos) {
+            value = option.substr(equals + 1);
+            option.resize(equals);
+        }
+        if (option == "--help" || option == "-h") {
+            line.action = CommandLine::Action::ShowHelp;
+            return line;
+        }
+        if (option == "--version" || option == "-v") {
+            line.action = CommandLine::Action::ShowVersion;
+            return line;
+        }
+        if (option == "--demo" || option == "--analog") {
+            if (value)
+                return refuse(option + " takes no value");
+            (option == "--demo" ? line.options.demo : line.options.analog) = true;
+            continue;
+        }
+        if (option == "--drive" || option == "--image") {
+            if (!value) {
+                if (i + 1 == arguments.size())
+                    return refuse(
+                        option + (option == "--drive" ? " needs a device" : " needs a file"));
+                value = arguments[++i];
+            }
+            if (value->empty())
+                return refuse(option + (option == "--drive" ? " needs a device" : " needs a file"));
+            (option == "--drive" ? line.options.drive : line.options.image) = *value;
+            continue;
+        }
+        if (option.starts_with("-"))
+            return refuse("unknown option \"" + arguments[i] + "\"");
+        return refuse("unexpected argument \"" + arguments[i] + "\"");
+    }
+    if (!line.options.drive.empty() && !line.options.image.empty())
+        return refuse("--drive and --image cannot be used together");
+    if (line.options.demo && (!line.options.drive.empty() || !line.options.image.empty()))
+        return refuse("--demo cannot be used with --drive or --image");
+    return line;
+}
+
+std::string helpText(const std::string& program)
+{
+    return "Usage: " + program
+        + " [--drive DEVICE | --image FILE | --demo] [--analog]\n"
+          "Plays audio CDs from a drive or a disc image, and keeps a catalogue of your discs.\n"
+          "\n"
+          "  --drive DEVICE  play the CD in this drive (for example /dev/sr0)\n"
+          "  --image FILE    play a disc image (CUE/BIN, cdrdao TOC or NRG)\n"
+          "  --demo          play the built-in demo disc\n"
+          "  --analog        let the drive play through its own audio output\n"
+          "  -h, --help      show this help and exit\n"
+          "  -v, --version   show the version and exit\n"
+          "\n"
+          "With no drive or image given, Vantrak plays the first CD drive it finds,\n"
+          "or its demo disc when there is none.\n";
+}
+
+std::string versionText(const std::string& version)
+{
+    return "Vantrak " + version + "\n";
+}
+
+} // namespace vantrak

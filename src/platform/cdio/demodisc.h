@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/cdio/imagewriter.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace vantrak {
+
+// Where Vantrak keeps files it can make again: $XDG_CACHE_HOME/vantrak, else ~/.cache/vantrak.
+std::filesystem::path cacheDirectory();
+
+// The demo disc: five short pieces of synthesised bells and chimes, with CD-Text.
+ImageLayout demoDiscLayout();
+
+// The demo disc's cue sheet in `folder`. It is written there once, and again whenever the
+// files are missing or do not hold the demo disc any more. Empty, with a message, when it
+// cannot be written. *written tells whether it was written this time.
+std::optional<std::filesystem::path> ensureDemoDisc(
+    const std::filesystem::path& folder, std::string* message, bool* written = nullptr);
+
+} // namespace vantrak

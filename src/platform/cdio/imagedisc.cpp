@@ -1,0 +1,60 @@
+#include "platform/cdio/imagedisc.h"
+
+#include "platform/cdio/plainsectorreader.h"
+
+namespace vantrak {
+
+ImageDisc::ImageDisc(std::filesystem::path image)
+    : m_image(std::move(image))
+{
+}
+
+DiscSource::Presence ImageDisc::poll()
+{
+    return m_image.empty() ? Presence::NoDisc : Presence::Disc;
+}
+
+std::optional<DiscContents> ImageDisc::load(std::string* problem)
+{
+    m_open.reset();
+    if (m_image.empty())
+        return std::nullopt;
+    m_open = openImage(m_image, problem);
+    if (!m_open) {
+        // A refused image leaves the tray open, as a drive does with a disc it cannot read.
+        m_image.clear();
+        return std::nullopt;
+    }
+    return m_open->contents;
+}
+
+void ImageDisc::unload()
+{
+    m_open.reset();
+}
+
+void ImageDisc::eject()
+{
+    unload();
+    m_image.clear();
+}
+
+CdIo_t* ImageDisc::cdio()
+{
+    return m_open ? m_open->cdio.get() : nullptr;
+}
+
+std::unique_ptr<SectorReader> ImageDisc::makeReader()
+{
+    if (!m_open)
+        return nullptr;
+    return std::make_unique<PlainSectorReader>(m_open->cdio.get());
+}
+
+void ImageDisc::insertImage(const std::filesystem::path& image)
+{
+    unload();
+    m_image = image;
+}
+
+} // namespace vantrak

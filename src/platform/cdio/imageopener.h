@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/cdio/cdiohandle.h"
+#include "platform/cdio/stagedsheet.h"
+#include "platform/drive.h"
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace vantrak {
+
+// A disc image open in libcdio with its table of contents.
+struct OpenedImage {
+    std::unique_ptr<StagedSheet> staging; // declared first: it must outlive the handle
+    CdioHandle cdio;
+    DiscContents contents;
+};
+
+// Opens a CUE/BIN, cdrdao TOC or NRG image through libcdio's own image drivers. A bad path or
+// an image libcdio cannot read gives nothing, with a message for the user in *message.
+std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::string* message);
+
+} // namespace vantrak

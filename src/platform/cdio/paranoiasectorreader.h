@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/cdio/sectorreader.h"
+
+#include <cdio/cdio.h>
+#include <functional>
+#include <memory>
+
+namespace vantrak {
+
+// Error-corrected reads from a physical drive through libcdio-paranoia. A sector paranoia
+// gives up on plays as silence; when it does, discPresent tells a scratch from a disc pulled out.
+class ParanoiaSectorReader final : public SectorReader {
+public:
+    // Empty when paranoia cannot take the drive.
+    static std::unique_ptr<ParanoiaSectorReader> create(
+        CdIo_t* cdio, std::function<bool()> discPresent);
+    ~ParanoiaSectorReader() override;
+    ParanoiaSectorReader(const ParanoiaSectorReader&) = delete;
+    ParanoiaSectorReader& operator=(const ParanoiaSectorReader&) = delete;
+
+    bool read(int frame, int count, std::span<char> out) override;
+
+private:
+    struct Handles;
+    explicit ParanoiaSectorReader(
+        std::unique_ptr<Handles> handles, std::function<bool()> discPresent);
+    std::unique_ptr<Handles> m_handles;
+    std::function<bool()> m_discPresent;
+    int m_nextFrame = -1;
+};
+
+} // namespace vantrak

@@ -1,0 +1,85 @@
+#include "platform/cdio/qtaudiosink.h"
+
+#include "platform/cdio/pcm.h"
+
+#include <QAudioFormat>
+#include <QAudioSink>
+
+namespace vantrak {
+
+namespace {
+
+// Deep enough to ride over a slow read, shallow enough that a new play is heard at once.
+constexpr int kBufferMs = 500;
+constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
+
+QAudioFormat cdAudioFormat()
+{
+    QAudioFormat format;
+    format.setSampleRate(kSampleRate);
+    format.setChannelCount(kChannels);
+    format.setSampleFormat(QAudioFormat::Int16);
+    return format;
+}
+
+} // namespace
+
+QtAudioSink::QtAudioSink(QAudioDevice device)
+    : m_device(std::move(device))
+{
+}
+
+QtAudioSink::~QtAudioSink() = default;
+
+bool QtAudioSink::start()
+{
+    if (m_device.isNull())
+        return false;
+    if (!m_sink) {
+        m_sink = std::make_unique<QAudioSink>(m_device, cdAudioFormat());
+        m_sink->setBufferSize(kBufferMs * kSampleRate / 1000 * kBytesPerSampleFrame);
+    }
+    m_io = m_sink->start();
+    // Without a sound server the start ends at once, stopped with an error.
+    if (m_io == nullptr || m_sink->state() == QAudio::StoppedState) {
+        m_io = nullptr;
+        return false;
+    }
+    return true;
+}
+
+std::int64_t QtAudioSink::writableBytes()
+{
+    if (m_io == nullptr)
+        return 0;
+    const std::int64_t free = m_sink->bytesFree();
+    return free - free % kBytesPerSampleFrame;
+}
+
+void QtAudioSink::write(std::span<const char> bytes)
+{
+    if (m_io != nullptr)
+        m_io->write(bytes.data(), static_cast<qint64>(bytes.size()));
+}
+
+std::int64_t QtAudioSink::playedFrames()
+{
+    if (m_io == nullptr)
+        return 0;
+    return m_sink->processedUSecs() * kSampleRate / kMicrosecondsPerSecond;
+}
+
+void QtAudioSink::stop()
+{
+    if (m_sink)
+        m_sink->stop();
+    m_io = nullptr;
+}
+
+bool QtAudioSink::failed()
+{
+    return m_io != nullptr && m_sink->state() == QAudio::StoppedState
+        && m_sink->error() != QAudio::NoError;
+}
+
+} // namespace vantrak

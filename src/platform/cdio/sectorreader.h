@@ -1,0 +1,17 @@
+#pragma once
+
+#include <span>
+
+namespace vantrak {
+
+// Reads audio sectors of the disc in a drive, by absolute frame, on the drive's own thread.
+class SectorReader {
+public:
+    virtual ~SectorReader() = default;
+
+    // Fills out (count sectors of kSectorBytes) from `frame` on. A sector that cannot be read
+    // comes back as silence. False when the disc or the drive has gone away.
+    virtual bool read(int frame, int count, std::span<char> out) = 0;
+};
+
+} // namespace vantrak

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "shell/appearance.h"
+
+#include <cstdint>
+
+class QAction;
+
+namespace vantrak {
+
+class Music;
+struct FrameSettings;
+
+// How the four readouts on Picture6 look, and the Settings menu options that change it: the
+// numeric face, italic readouts, black or grey boxes, coloured frames and the icon clock.
+// It never changes what the readouts say.
+//
+// Check marks are the option state, as the menus show it. The options that are written the
+// moment they change (italic, frames, frame colour) write their key here; the others are
+// saved with the window's settings when it closes.
+class ReadoutAppearance final {
+public:
+    explicit ReadoutAppearance(Music& music);
+
+    // Connects the Settings menu items to their commands.
+    void connectMenus();
+
+    // The readouts as the window is built: grey boxes with cyan text.
+    void ShowReadoutsAsDesigned();
+    // The load's face setting: Arial on the panel, Status, the title lines and the locator.
+    void SetReadoutFonts();
+    // The load's panel layout: frame colour and frames from the settings file.
+    void LayOutReadouts();
+    // The load's last appearance step: frame colour, boxes, frames and numeric face.
+    void ApplyReadoutAppearance();
+
+    // The menu commands, as if the item was clicked.
+    void DoIconOn_Click();
+    void DoItalic_Click();
+    void DoBlack_Click();
+    void DoShow_Click();
+    // One of the ten Frame Colors items, by its number 1..10.
+    void FrameColor_Click(int number);
+    void DoArial_Click();
+    void DoDigital_Click();
+
+    // Leaves only item `number` checked (none outside 1..10), saves that choice and gives the
+    // normal pointer back.
+    void CheckFrameColorItem(long number);
+    // Writes the number of the checked colour item (0 for none) to the settings file.
+    void SaveFrameColor();
+    // Outlines ReadOut, Counter, CurrentTrack and Status on Picture6; black hides them.
+    void DrawReadoutFrames(std::uint32_t bgr);
+    void SetReadoutBoxes(bool black, std::uint32_t bgr);
+    void ApplyArialFont();
+    void ApplyDigitalFont();
+
+    // The colour item of number 1..10, nullptr outside.
+    QAction* frameColorItem(long number) const;
+    // The number of the checked colour item, 0 when none is.
+    int checkedFrameColorNumber() const;
+
+private:
+    void applyFrameColor(const FrameSettings& frames);
+    void applyFrames(bool shown);
+    void applyNumericFont(NumericFont font);
+
+    Music& m_music;
+};
+
+} // namespace vantrak

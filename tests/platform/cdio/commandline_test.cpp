@@ -1,0 +1,80 @@
+#include "platform/cdio/commandline.h"
+
+#include <gtest/gtest.h>
+
+namespace vantrak {
+namespace {
+
+using Action = CommandLine::Action;
+
+struct Case {
+    const char* name;
+    std::vector<std::string> arguments;
+    Action action;
+    DriveOptions options;
+};
+
+TEST(ParseCommandLine, ReadsTheDriveChoice)
+{
+    const Case cases[] = {
+        { "nothing", {}, Action::Run, {} },
+        { "drive", { "--drive", "/dev/sr1" }, Action::Run, { "/dev/sr1", "", false, false } },
+        { "drive_equals", { "--drive=/dev/sr1" }, Action::Run, { "/dev/sr1", "", false, false } },
+        { "image", { "--image", "my disc.cue" }, Action::Run, { "", "my disc.cue", false, false } },
+        { "image_equals", { "--image=a=b.cue" }, Action::Run, { "", "a=b.cue", false, false } },
+        { "demo", { "--demo" }, Action::Run, { "", "", true, false } },
+        { "analog_drive", { "--analog", "--drive", "/dev/sr0" }, Action::Run,
+            { "/dev/sr0", "", false, true } },
+        { "help_wins", { "--image", "x.cue", "--help" }, Action::ShowHelp,
+            { "", "x.cue", false, false } },
+        { "short_help", { "-h" }, Action::ShowHelp, {} },
+        { "version", { "--version" }, Action::ShowVersion, {} },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, c.action) << line.error;
+        if (c.action != Action::Run)
+            continue;
+        EXPECT_EQ(line.options.drive, c.options.drive);
+        EXPECT_EQ(line.options.image, c.options.image);
+        EXPECT_EQ(line.options.demo, c.options.demo);
+        EXPECT_EQ(line.options.analog, c.options.analog);
+    }
+}
+
+TEST(ParseCommandLine, RefusesWhatItCannotDo)
+{
+    struct Refusal {
+        std::vector<std::string> arguments;
+        const char* error;
+    };
+    const Refusal cases[] = {
+        { { "--image" }, "--image needs a file" },
+        { { "--drive=" }, "--drive needs a device" },
+        { { "--loud" }, "unknown option \"--loud\"" },
+        { { "disc.cue" }, "unexpected argument \"disc.cue\"" },
+        { { "--demo=yes" }, "--demo takes no value" },
+        { { "--drive", "/dev/sr0", "--image", "x.cue" },
+            "--drive and --image cannot be used together" },
+        { { "--demo", "--image", "x.cue" }, "--demo cannot be used with --drive or --image" },
+    };
+    for (const Refusal& c : cases) {
+        SCOPED_TRACE(c.error);
+        const CommandLine line = parseCommandLine(c.arguments);
+        EXPECT_EQ(line.action, Action::Refuse);
+        EXPECT_EQ(line.error, c.error);
+    }
+}
+
+TEST(CommandLineTexts, NameTheProgramAndEveryOption)
+{
+    const std::string help = helpText("vantrak");
+    EXPECT_TRUE(help.starts_with("Usage: vantrak "));
+    for (const char* option : { "--drive", "--image", "--demo", "--analog", "--help", "--version" })
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+    EXPECT_EQ(versionText("2.0.0"), "Vantrak 2.0.0\n");
+}
+
+} // namespace
+} // namespace vantrak

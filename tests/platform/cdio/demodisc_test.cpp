@@ -1,0 +1,153 @@
+#include "platform/cdio/demodisc.h"
+#include "platform/cdio/imageopener.h"
+#include "testimages.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <set>
+#include <span>
+
+namespace vantrak {
+namespace {
+
+using test::TempFolder;
+
+// Sets an environment variable for one scope.
+class ScopedEnv final {
+public:
+    ScopedEnv(const char* name, const char* value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_old = old;
+        if (value != nullptr)
+            setenv(name, value, 1);
+        else
+            unsetenv(name);
+    }
+    ~ScopedEnv()
+    {
+        if (m_old)
+            setenv(m_name, m_old->c_str(), 1);
+        else
+            unsetenv(m_name);
+    }
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_old;
+};
+
+TEST(CacheDirectory, FollowsTheXdgCacheHomeElseHome)
+{
+    {
+        const ScopedEnv cache("XDG_CACHE_HOME", "/srv/cache");
+        EXPECT_EQ(cacheDirectory(), "/srv/cache/vantrak");
+    }
+    const ScopedEnv home("HOME", "/home/ann");
+    for (const char* unusable : { static_cast<const char*>(nullptr), "", "relative/cache" }) {
+        const ScopedEnv cache("XDG_CACHE_HOME", unusable);
+        EXPECT_EQ(cacheDirectory(), "/home/ann/.cache/vantrak");
+    }
+}
+
+TEST(DemoDisc, HasFiveDistinctPiecesOfTwentyToSixtySecondsWithTitles)
+{
+    const ImageLayout layout = demoDiscLayout();
+    EXPECT_EQ(layout.title, "Vantrak Demo Disc");
+    ASSERT_EQ(layout.tracks.size(), 5u);
+    std::set<std::string> titles;
+    std::set<Pcm> openings;
+    for (const ImageTrack& track : layout.tracks) {
+        SCOPED_TRACE(track.title);
+        const double seconds = static_cast<double>(track.samples.size()) / kChannels / kSampleRate;
+        EXPECT_GE(seconds, 20.0);
+        EXPECT_LE(seconds, 60.0);
+        titles.insert(track.title);
+        EXPECT_EQ(track.performer, "Vantrak");
+        openings.insert(
+            Pcm(track.samples.begin(), track.samples.begin() + 5 * kSampleRate * kChannels));
+
+        // Audible, never clipped, and fading out rather than cut off.
+        double energy = 0.0;
+        int peak = 0;
+        for (std::int16_t sample : track.samples) {
+            energy += static_cast<double>(sample) * sample;
+            peak = std::max(peak, std::abs(static_cast<int>(sample)));
+        }
+        EXPECT_GT(std::sqrt(energy / static_cast<double>(track.samples.size())), 1000.0);
+        EXPECT_LT(peak, 32767);
+        const auto tail = std::span(track.samples).last(kSampleFramesPerSector * kChannels);
+        for (std::int16_t sample : tail)
+            ASSERT_LT(std::abs(static_cast<int>(sample)), 300);
+    }
+    EXPECT_EQ(titles.size(), 5u);
+    EXPECT_EQ(openings.size(), 5u);
+}
+
+TEST(EnsureDemoDisc, WritesOnceAndThenUsesWhatIsThere)
+{
+    const TempFolder folder;
+    const auto where = folder / "cache" / "vantrak";
+    bool written = false;
+    std::string message;
+    const auto cue = ensureDemoDisc(where, &message, &written);
+    ASSERT_TRUE(cue.has_value()) << message;
+    EXPECT_TRUE(written);
+    EXPECT_EQ(cue->parent_path(), where);
+    const auto image = openImage(*cue, &message);
+    ASSERT_TRUE(image.has_value()) << message;
+    EXPECT_EQ(image->contents.tracks.size(), 5u);
+    EXPECT_EQ(image->contents.tracks[0].title, "Morning Bells");
+    EXPECT_EQ(image->contents.performer, "Vantrak");
+
+    EXPECT_EQ(ensureDemoDisc(where, &message, &written), cue);
+    EXPECT_FALSE(written);
+    // Nothing was left lying around.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(where), {}), 2);
+}
+
+TEST(EnsureDemoDisc, WritesAgainWhenTheFilesAreMissingOrDamaged)
+{
+    struct Damage {
+        const char* name;
+        std::function<void(const std::filesystem::path& cue)> harm;
+    };
+    const auto bin = [](std::filesystem::path cue) { return cue.replace_extension(".bin"); };
+    const Damage cases[] = {
+        { "data_file_deleted", [&](const auto& cue) { std::filesystem::remove(bin(cue)); } },
+        { "data_file_cut_short",
+            [&](const auto& cue) { std::filesystem::resize_file(bin(cue), 1000 * kSectorBytes); } },
+        { "cue_sheet_deleted", [](const auto& cue) { std::filesystem::remove(cue); } },
+        { "cue_sheet_edited", [](const auto& cue) { test::writeText(cue, "REM nothing here\n"); } },
+    };
+    const TempFolder folder;
+    const auto cue = ensureDemoDisc(folder.path(), nullptr);
+    ASSERT_TRUE(cue.has_value());
+    for (const Damage& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.harm(*cue);
+        bool written = false;
+        EXPECT_EQ(ensureDemoDisc(folder.path(), nullptr, &written), cue);
+        EXPECT_TRUE(written);
+        const auto image = openImage(*cue, nullptr);
+        ASSERT_TRUE(image.has_value());
+        EXPECT_EQ(image->contents.tracks.size(), 5u);
+    }
+}
+
+TEST(EnsureDemoDisc, SaysSoWhenItCannotWrite)
+{
+    const TempFolder folder;
+    test::writeText(folder / "cache", "a file where the folder should be");
+    std::string message;
+    EXPECT_FALSE(ensureDemoDisc(folder / "cache" / "vantrak", &message).has_value());
+    EXPECT_TRUE(message.starts_with("Vantrak cannot write its demo disc: ")) << message;
+}
+
+} // namespace
+} // namespace vantrak

@@ -1,0 +1,90 @@
+#include "platform/cdio/fallbackaudiosink.h"
+#include "platform/cdio/pcm.h"
+
+#include <gtest/gtest.h>
+#include <vector>
+
+namespace vantrak {
+namespace {
+
+// A sound device whose answers the test sets.
+struct ScriptedDevice {
+    bool startWorks = true;
+    bool broken = false;
+    std::int64_t played = 0;
+    std::int64_t written = 0;
+    int starts = 0;
+};
+
+class ScriptedSink final : public AudioSink {
+public:
+    explicit ScriptedSink(ScriptedDevice& device)
+        : m_device(device)
+    {
+    }
+    bool start() override
+    {
+        ++m_device.starts;
+        return m_device.startWorks;
+    }
+    std::int64_t writableBytes() override { return 1 << 20; }
+    void write(std::span<const char> bytes) override
+    {
+        m_device.written += static_cast<std::int64_t>(bytes.size()) / kBytesPerSampleFrame;
+    }
+    std::int64_t playedFrames() override { return m_device.broken ? 0 : m_device.played; }
+    void stop() override { }
+    bool failed() override { return m_device.broken; }
+
+private:
+    ScriptedDevice& m_device;
+};
+
+class FallbackAudioSinkTest : public testing::Test {
+protected:
+    ManualClock clock;
+    ScriptedDevice device;
+    FallbackAudioSink sink { std::make_unique<ScriptedSink>(device),
+        std::make_unique<NullAudioSink>(clock, 1000) };
+    std::vector<char> frames(std::int64_t count)
+    {
+        return std::vector<char>(static_cast<std::size_t>(count) * kBytesPerSampleFrame);
+    }
+};
+
+TEST_F(FallbackAudioSinkTest, PlaysSilentlyWhenThereIsNoDevice)
+{
+    device.startWorks = false;
+    ASSERT_TRUE(sink.start());
+    EXPECT_TRUE(sink.onFallback());
+    sink.write(frames(44100));
+    clock.advance(100);
+    EXPECT_EQ(sink.playedFrames(), 4410);
+    EXPECT_EQ(device.written, 0);
+}
+
+TEST_F(FallbackAudioSinkTest, CarriesOnFromWhereABrokenDeviceStopped)
+{
+    ASSERT_TRUE(sink.start());
+    EXPECT_FALSE(sink.onFallback());
+    sink.write(frames(20000));
+    device.played = 5000;
+    EXPECT_EQ(sink.playedFrames(), 5000);
+
+    device.broken = true;
+    EXPECT_EQ(sink.playedFrames(), 5000);
+    EXPECT_TRUE(sink.onFallback());
+    clock.advance(100);
+    EXPECT_EQ(sink.playedFrames(), 9410);
+    clock.advance(1000);
+    EXPECT_EQ(sink.playedFrames(), 20000) << "what was written plays out, then it halts";
+
+    // The next stream tries the device again.
+    device.broken = false;
+    ASSERT_TRUE(sink.start());
+    EXPECT_FALSE(sink.onFallback());
+    EXPECT_EQ(device.starts, 2);
+}
+
+} // namespace
+} // namespace vantrak
