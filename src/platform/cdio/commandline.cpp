@@ -39,16 +39,21 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             (option == "--demo" ? line.options.demo : line.options.analog) = true;
             continue;
         }
-        if (option == "--drive" || option == "--image") {
+        if (option == "--drive" || option == "--image" || option == "--simulate") {
+            const std::string needs = option == "--drive" ? " needs a device"
+                : option == "--image"                     ? " needs a file"
+                                                          : " needs track lengths";
             if (!value) {
                 if (i + 1 == arguments.size())
-                    return refuse(
-                        option + (option == "--drive" ? " needs a device" : " needs a file"));
+                    return refuse(option + needs);
                 value = arguments[++i];
             }
             if (value->empty())
-                return refuse(option + (option == "--drive" ? " needs a device" : " needs a file"));
-            (option == "--drive" ? line.options.drive : line.options.image) = *value;
+                return refuse(option + needs);
+            (option == "--drive"       ? line.options.drive
+                    : option == "--image" ? line.options.image
+                                          : line.simulate)
+                = *value;
             continue;
         }
         if (option.starts_with("-"))
@@ -59,19 +64,25 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
         return refuse("--drive and --image cannot be used together");
     if (line.options.demo && (!line.options.drive.empty() || !line.options.image.empty()))
         return refuse("--demo cannot be used with --drive or --image");
+    if (!line.simulate.empty()
+        && (line.options.demo || !line.options.drive.empty() || !line.options.image.empty()))
+        return refuse("--simulate cannot be used with --drive, --image or --demo");
     return line;
 }
 
 std::string helpText(const std::string& program)
 {
     return "Usage: " + program
-        + " [--drive DEVICE | --image FILE | --demo] [--analog]\n"
+        + " [--drive DEVICE | --image FILE | --demo | --simulate LENGTHS] [--analog]\n"
           "Plays audio CDs from a drive or a disc image, and keeps a catalogue of your discs.\n"
           "\n"
           "  --drive DEVICE  play the CD in this drive (for example /dev/sr0)\n"
           "  --image FILE    play a disc image (CUE/BIN, cdrdao TOC or NRG)\n"
           "  --demo          play the built-in demo disc\n"
           "  --analog        let the drive play through its own audio output\n"
+          "  --simulate LENGTHS\n"
+          "                  a simulated drive with a disc of these track lengths, for\n"
+          "                  trying the player without a disc (\"3:20.50 4:05 5:10\")\n"
           "  -h, --help      show this help and exit\n"
           "  -v, --version   show the version and exit\n"
           "\n"

@@ -12,11 +12,12 @@ struct CommandLine {
 
     Action action = Action::Run;
     DriveOptions options;
+    std::string simulate; // track lengths of a simulated disc, for trying the window
     std::string error; // why it was refused, for standard error
 };
 
 // --drive DEVICE, --image FILE (also as --drive=DEVICE, --image=FILE), --demo, --analog,
-// --help (-h), --version (-v). The arguments come without the program name.
+// --simulate LENGTHS, --help (-h), --version (-v). The arguments come without the program name.
 CommandLine parseCommandLine(const std::vector<std::string>& arguments);
 
 std::string helpText(const std::string& program);

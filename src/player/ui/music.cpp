@@ -36,6 +36,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_appearance(*this)
     , m_windowActions(*this)
     , m_discImageInsert(*this)
+    , m_shellCommands(*this)
 {
     setObjectName("Music");
     setAccessibleDescription("Music");
@@ -71,6 +72,7 @@ void Music::setCollapsedHeight()
 void Music::wireHandlers()
 {
     m_trackProgramming.wire();
+    m_shellCommands.wire();
     Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
     Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };
     Sound->PlayClick = [this](bool& cancel) { m_transport.Play_Click(cancel); };

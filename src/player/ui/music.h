@@ -18,6 +18,7 @@
 #include "programming/ui/trackprogramming.h"
 #include "shell/ui/discimageinsert.h"
 #include "shell/ui/readoutappearance.h"
+#include "shell/ui/shellcommands.h"
 #include "shell/ui/windowactions.h"
 
 #include <QLatin1String>
@@ -81,6 +82,7 @@ public:
     // The program gives an image drive's insert operation here; the window then offers to
     // insert a disc image from the File menu and by dropping one on it.
     void setInsertDiscImage(DiscImageInsert::Insert insert);
+    ShellCommands& shellCommands() { return m_shellCommands; }
 
     // Operations the handler groups share.
     void SetTransportButtons(const TransportSet& set);
@@ -237,6 +239,7 @@ private:
     ReadoutAppearance m_appearance;
     WindowActions m_windowActions;
     DiscImageInsert m_discImageInsert;
+    ShellCommands m_shellCommands;
 
     bool m_loaded = false;
     bool m_ended = false;

@@ -87,8 +87,8 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9");
     m.sep = file.separator("sep");
-    m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3", kDisabled);
-    m.DoExecute = file.item("DoExecute", "&Execute CD Controller", "Ctrl+V", kDisabled);
+    m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3");
+    m.DoExecute = file.item("DoExecute", "&Execute CD Controller", "Ctrl+V");
     m.s1a = file.separator("s1a");
     m.DoPrintCatalog = file.item("DoPrintCatalog", "&Print Catalog...", nullptr, kDisabled);
     m.DoPrinterSetup = file.item("DoPrinterSetup", "Printer &Setup", nullptr, kDisabled);
@@ -158,10 +158,10 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
 
     m.DoHelp = title(bar, "DoHelp", "&Help");
     MenuBuilder help(m.DoHelp);
-    m.DoContents = help.item("DoContents", "&Contents", "F1", kDisabled);
-    m.DoHelponHelp = help.item("DoHelponHelp", "&Help on Help", "F2", kDisabled);
+    m.DoContents = help.item("DoContents", "&Contents", "F1");
+    m.DoHelponHelp = help.item("DoHelponHelp", "&Help on Help", "F2");
     m.Sep2 = help.separator("Sep2");
-    m.DoAbout = help.item("DoAbout", "&About Vantrak...", nullptr, kDisabled);
+    m.DoAbout = help.item("DoAbout", "&About Vantrak...");
     m.LastSep = help.separator("LastSep", kHidden);
     m.DoStandbyOff = help.item("DoStandbyOff", "Turn Standby Mode Off", nullptr, kHidden);
 

@@ -57,7 +57,7 @@ void Music::setInsertDiscImage(DiscImageInsert::Insert insert)
 
 void Music::CloseHelp()
 {
-    // The help window, once there is one, closes with the program.
+    m_shellCommands.QuitHelp();
 }
 
 void Music::CloseOtherWindows()

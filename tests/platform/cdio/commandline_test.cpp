@@ -43,6 +43,13 @@ TEST(ParseCommandLine, ReadsTheDriveChoice)
     }
 }
 
+TEST(ParseCommandLine, TakesTheLengthsOfASimulatedDisc)
+{
+    EXPECT_EQ(parseCommandLine({ "--simulate", "3:20.50 4:05" }).simulate, "3:20.50 4:05");
+    EXPECT_EQ(parseCommandLine({ "--simulate=5:10" }).simulate, "5:10");
+    EXPECT_EQ(parseCommandLine({ "--image", "x.cue" }).simulate, "");
+}
+
 TEST(ParseCommandLine, RefusesWhatItCannotDo)
 {
     struct Refusal {
@@ -58,6 +65,9 @@ TEST(ParseCommandLine, RefusesWhatItCannotDo)
         { { "--drive", "/dev/sr0", "--image", "x.cue" },
             "--drive and --image cannot be used together" },
         { { "--demo", "--image", "x.cue" }, "--demo cannot be used with --drive or --image" },
+        { { "--simulate" }, "--simulate needs track lengths" },
+        { { "--simulate", "3:20", "--demo" },
+            "--simulate cannot be used with --drive, --image or --demo" },
     };
     for (const Refusal& c : cases) {
         SCOPED_TRACE(c.error);
@@ -71,7 +81,8 @@ TEST(CommandLineTexts, NameTheProgramAndEveryOption)
 {
     const std::string help = helpText("vantrak");
     EXPECT_TRUE(help.starts_with("Usage: vantrak "));
-    for (const char* option : { "--drive", "--image", "--demo", "--analog", "--help", "--version" })
+    for (const char* option :
+        { "--drive", "--image", "--demo", "--analog", "--simulate", "--help", "--version" })
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(versionText("2.0.0"), "Vantrak 2.0.0\n");
 }

@@ -33,8 +33,8 @@ const std::vector<Menu> kMenus = {
             { "DoLoad", "&Load This CD's Programmed Tracks", "F8", true, false },
             { "DoCatalogue", "&Catalogue This CD", "F9", true, false },
             { "sep", "", "", true, false },
-            { "DoControl", "CD Co&ntroller Setup...", "F3", false, false },
-            { "DoExecute", "&Execute CD Controller", "Ctrl+V", false, false },
+            { "DoControl", "CD Co&ntroller Setup...", "F3", true, false },
+            { "DoExecute", "&Execute CD Controller", "Ctrl+V", true, false },
             { "s1a", "", "", true, false },
             { "DoPrintCatalog", "&Print Catalog...", "", false, false },
             { "DoPrinterSetup", "Printer &Setup", "", false, false }, { "s2", "", "", true, false },
@@ -87,9 +87,9 @@ const std::vector<Menu> kMenus = {
         { { "DoArial", "&Arial", "", true, false },
             { "DoDigital", "&Digital", "", true, false } } },
     { "DoHelp", "&Help",
-        { { "DoContents", "&Contents", "F1", false, false },
-            { "DoHelponHelp", "&Help on Help", "F2", false, false },
-            { "Sep2", "", "", true, false }, { "DoAbout", "&About Vantrak...", "", false, false },
+        { { "DoContents", "&Contents", "F1", true, false },
+            { "DoHelponHelp", "&Help on Help", "F2", true, false },
+            { "Sep2", "", "", true, false }, { "DoAbout", "&About Vantrak...", "", true, false },
             { "LastSep", "", "", false, false }, // hidden, so not enabled either
             { "DoStandbyOff", "Turn Standby Mode Off", "", false, false } } },
 };
