@@ -135,7 +135,7 @@ void Music::createTransportRow(QWidget* panel)
         scanPictures(), kScanBackDisabled);
     FastScanAhead = picture(panel, "FastScanAhead", "Fast scan ahead", layout::FastScanAhead,
         scanPictures(), kScanAheadDisabled);
-    ScanLock = named(new QPushButton("Scan L&ock Off", panel), "ScanLock");
+    ScanLock = named(new QPushButton(QString(kScanLockOffAtStart), panel), "ScanLock");
     place(ScanLock, layout::ScanLock);
 
     Brand = named(new QLabel("VANTRAK", panel), "Brand");

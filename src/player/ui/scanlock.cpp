@@ -9,10 +9,10 @@ namespace vantrak {
 void Music::ScanLock_Click()
 {
     if (m_player.ScanLockOn) {
-        m_writes.setText(ScanLock, QStringLiteral("Scan L&ock Is Off"));
+        m_writes.setText(ScanLock, QString(kScanLockIsOff));
         m_player.ScanLockOn = false;
     } else {
-        m_writes.setText(ScanLock, QStringLiteral("Scan L&ock Is On"));
+        m_writes.setText(ScanLock, QString(kScanLockIsOn));
         m_player.ScanLockOn = true;
     }
 }
