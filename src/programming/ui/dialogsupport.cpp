@@ -1,5 +1,7 @@
 #include "programming/ui/dialogsupport.h"
 
+#include "player/ui/dialogplacement.h"
+
 #include "platform/ui/messageboxes.h"
 
 #include <QFocusEvent>
@@ -14,10 +16,7 @@ void centreOnWindow(QWidget& dialog, const QWidget* window)
 {
     if (!window)
         return;
-    const QRect outer = window->frameGeometry();
-    const QSize size = dialog.frameGeometry().size();
-    dialog.move(outer.left() + outer.width() / 2 - size.width() / 2,
-        outer.top() + outer.height() / 2 - size.height() / 2);
+    dialog.move(CentredOver(window->frameGeometry(), dialog.frameGeometry().size()));
 }
 
 QString toQString(std::u16string_view text)
