@@ -324,5 +324,47 @@ TEST(ScanLockInterval, TheDialogSetsTheInterval)
     }
 }
 
+// No enabled state on the scan buttons: over an empty drive a press, a release and an automatic
+// scan run as ever, and the drive ignores what it is told.
+TEST(FastScanStep, AnEmptyDriveIgnoresTheSteps)
+{
+    struct Case {
+        const char* name;
+        bool ahead;
+        bool scanLock;
+    };
+    constexpr Case kCases[] = {
+        { "ahead", true, false },
+        { "back", false, false },
+        { "ahead_scan_lock", true, true },
+        { "back_scan_lock", false, true },
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.name);
+        PlayerRig rig(std::nullopt, kTenSeconds);
+        ASSERT_EQ(rig.device->Mode(), kModeOpen);
+        PictureControl* button = c.ahead ? rig.music->FastScanAhead : rig.music->FastScanBack;
+        ASSERT_EQ(button->picture(), c.ahead ? kScanAheadDisabled : kScanBackDisabled);
+        if (c.scanLock) {
+            rig.music->ScanLock->click();
+            duringTheLoop(rig, 7, [&] { rig.music->ScanLock->click(); });
+        }
+        const std::size_t mark = rig.commands.size();
+
+        Click(button);
+
+        EXPECT_GT(rig.commands.size(), mark) << "the commands went to the drive";
+        EXPECT_EQ(rig.device->Mode(), kModeOpen);
+        EXPECT_EQ(rig.device->TimeFormat(), kTimeFormatTmsf);
+        EXPECT_FALSE(rig.music->player().ScanLockOn);
+        // During an automatic scan the tick runs too, and tells of the empty drive.
+        if (!c.scanLock) {
+            EXPECT_EQ(rig.music->Status->text(), c.ahead ? "FAST SCAN AHEAD" : "FAST SCAN BACK");
+        }
+        rig.run(500);
+        EXPECT_EQ(button->picture(), c.ahead ? kScanAheadDisabled : kScanBackDisabled);
+    }
+}
+
 } // namespace
 } // namespace vantrak

@@ -176,6 +176,13 @@ TEST(Sensitivity, TheDialogSetsBothIntervalsAndTheMenuCaption)
                 d.OK->click();
             },
             460, 1200, "&Player Sensitivity (Now User Defined)..." },
+        { "sliders_to_the_low_pair", "[Timing]\nSensitivity=250\nSensitivity 2=500\n",
+            [](Sens& d) {
+                d.scroll1->setValue(750);
+                d.Scroll2->setValue(1950);
+                d.OK->click();
+            },
+            750, 1950, "&Player Sensitivity (Now Low)..." },
         { "cancel", "",
             [](Sens& d) {
                 d.High->click();

@@ -6,12 +6,20 @@
 #include "shell/settings.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+
+// The application's shortcut map, as a real key press meets it first (exported by Qt Gui).
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int k,
+    Qt::KeyboardModifiers mods, const QString& text, bool autorep, ushort count);
+QT_END_NAMESPACE
 
 namespace vantrak {
 namespace {
@@ -217,6 +225,44 @@ TEST(Standby, AutoRestartItemTogglesTheOption)
         EXPECT_EQ(item->isChecked(), on);
         EXPECT_EQ(rig.music->options().AutoRestartAfterStandby, on);
     }
+}
+
+// A shortcut key the window's shortcut map takes; false when no item took it.
+bool pressShortcut(QWidget* window, const QKeySequence& keys)
+{
+    QApplication::setActiveWindow(window);
+    const auto combination = keys[0];
+    return qt_sendShortcutOverrideEvent(window, 0, combination.key(),
+        combination.keyboardModifiers(), QString(), false, 1);
+}
+
+TEST(Standby, ShortcutKeysOfTheDisabledMenusAreDeadUntilStandbyEnds)
+{
+    PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n");
+    auto& menus = rig.music->menus;
+    QAction* const items[] = { menus.DoLoad, menus.DoCatalogue, menus.DoControl,
+        menus.DoExecute, menus.DoSelect, menus.DoHide, menus.DoIconOn, menus.DoItalic,
+        menus.DoBlack, menus.DoShow };
+    std::vector<std::string> fired;
+    for (QAction* item : items) {
+        QObject::connect(item, &QAction::triggered, rig.music.get(),
+            [&fired, item] { fired.push_back(item->objectName().toStdString()); });
+    }
+
+    Click(rig.music->StandbyLight);
+    ASSERT_TRUE(rig.music->player().StandbyActive);
+    for (QAction* item : items) {
+        SCOPED_TRACE(item->objectName().toStdString());
+        EXPECT_FALSE(pressShortcut(rig.music.get(), item->shortcut()));
+    }
+    EXPECT_TRUE(fired.empty());
+    EXPECT_FALSE(rig.music->options().SelectionExpanded);
+
+    Click(rig.music->StandbyLight);
+    ASSERT_FALSE(rig.music->player().StandbyActive);
+    EXPECT_TRUE(pressShortcut(rig.music.get(), menus.DoSelect->shortcut()));
+    EXPECT_EQ(fired, std::vector<std::string> { "DoSelect" });
+    EXPECT_TRUE(rig.music->options().SelectionExpanded);
 }
 
 } // namespace
