@@ -126,6 +126,22 @@ TEST_F(RandomTracksTest, JumbleUniqueOfAListLongerThanTheDiscWarnsOfDuplicates)
     expectDiscLines(music->RandomTracks);
 }
 
+// With no disc known there is nothing to draw from: the old random list goes all the same.
+TEST_F(RandomTracksTest, CompletelyRandomWithNoTracksListedEmptiesTheRandomList)
+{
+    for (const bool dups : { false, true }) {
+        SCOPED_TRACE(dups ? "dups" : "unique");
+        randomModeWith({ 2, 4 });
+        setRandomTracks({ 9, 1 });
+        music->TrackList->clear();
+        criteria(dups, "20");
+        music->CompletelyRandom->click();
+        EXPECT_EQ(music->RandomTracks->count(), 0);
+        EXPECT_FALSE(s.pointer.isBusy());
+        EXPECT_TRUE(commands.empty());
+    }
+}
+
 TEST_F(RandomTracksTest, CancelLeavesTheRandomListAlone)
 {
     randomModeWith({ 2, 4 });

@@ -40,6 +40,19 @@ protected:
     }
 
     static bool shown(const QWidget* w) { return !w->isHidden(); }
+
+    // The rows the list shows highlighted.
+    static std::vector<int> highlightedRows(const QListWidget* list)
+    {
+        std::vector<int> rows;
+        for (const QListWidgetItem* item : list->selectedItems())
+            rows.push_back(list->row(item));
+        return rows;
+    }
+    static std::vector<int> highlightedList(int row)
+    {
+        return row < 0 ? std::vector<int> {} : std::vector<int> { row };
+    }
 };
 
 TEST_F(SelectionTest, EachModeLaysOutTheArea)
@@ -250,6 +263,7 @@ TEST_F(SelectionTest, RemovingFromSelectedAsksAndMovesTheHighlight)
         EXPECT_EQ(s.boxes.shown()[0].style, kQuestionYesNo);
         EXPECT_EQ(tracksOf(music->Selected), c.left);
         EXPECT_EQ(music->Selected->currentRow(), c.highlighted);
+        EXPECT_EQ(highlightedRows(music->Selected), highlightedList(c.highlighted));
     }
 }
 
@@ -273,6 +287,7 @@ TEST_F(SelectionTest, RemovingFromTheRandomListAsksAndLeavesNothingHighlighted)
         EXPECT_EQ(tracksOf(music->RandomTracks), c.left);
         if (c.answer == kIdYes) {
             EXPECT_EQ(music->RandomTracks->currentRow(), -1);
+            EXPECT_EQ(highlightedRows(music->RandomTracks), std::vector<int> {});
         }
     }
 }
