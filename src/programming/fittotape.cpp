@@ -100,28 +100,6 @@ std::optional<TapeLength> TapeLengthOf(std::u16string_view fitCaption)
     return std::nullopt;
 }
 
-TapeLength TapeLengthFromSetting(std::u16string_view value)
-{
-    const double number = Val(value);
-    if (number < 1 || number > 3)
-        return TapeLength::FortyFive;
-    switch (RoundHalfEven(number)) {
-    case 1:
-        return TapeLength::Thirty;
-    case 3:
-        return TapeLength::Sixty;
-    default:
-        return TapeLength::FortyFive;
-    }
-}
-
-std::u16string TapeSettingValue(std::u16string_view fitCaption)
-{
-    if (const Tape* tape = tapeOf(fitCaption))
-        return std::u16string(tape->settingValue);
-    return {};
-}
-
 std::vector<long> TapeSecondsOf(const MeasuredList& list)
 {
     std::vector<long> seconds;

@@ -22,10 +22,6 @@ std::u16string FitCaption(TapeLength length);
 // None when the caption is not one of the three.
 std::optional<TapeLength> TapeLengthOf(std::u16string_view fitCaption);
 
-// "Readouts"/"Tape": "1" 30, "2" 45, "3" 60 minutes; a number outside 1..3 gives 45.
-TapeLength TapeLengthFromSetting(std::u16string_view value);
-// The value to save for a caption: empty when it is none of the three.
-std::u16string TapeSettingValue(std::u16string_view fitCaption);
 
 // The caption is greyed while a check runs, then black again (&HBBGGRR).
 constexpr std::uint32_t kFitCaptionBusyColor = 0x808080;

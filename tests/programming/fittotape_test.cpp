@@ -24,19 +24,8 @@ TEST(FitCaption, HoldsTheTapeLength)
         SCOPED_TRACE(std::string(c.setting.begin(), c.setting.end()));
         EXPECT_EQ(FitCaption(c.length), c.caption);
         EXPECT_EQ(TapeLengthOf(c.caption), c.length);
-        EXPECT_EQ(TapeSettingValue(c.caption), c.setting);
-        EXPECT_EQ(TapeLengthFromSetting(c.setting), c.length);
     }
     EXPECT_EQ(TapeLengthOf(u"Fit to 30 Min Tape?"), std::nullopt);
-    EXPECT_EQ(TapeSettingValue(u""), u"");
-}
-
-TEST(FitCaption, SettingOutsideOneToThreeGivesFortyFive)
-{
-    for (std::u16string_view value : { u"7", u"0", u"-1", u"", u"abc", u"0.5", u"3.5" }) {
-        SCOPED_TRACE(std::string(value.begin(), value.end()));
-        EXPECT_EQ(TapeLengthFromSetting(value), TapeLength::FortyFive);
-    }
 }
 
 class ListTotals : public ::testing::Test {

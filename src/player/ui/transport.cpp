@@ -2,6 +2,7 @@
 
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
+#include "programming/sequencer.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/picturestrip.h"
 #include "player/readoutrules.h"
@@ -143,8 +144,7 @@ void Transport::Prev_Click(bool& cancel)
     if (programme.ProgrammeActive) {
         cancel = true;
         // PlaySelection steps one entry on, so going back two lands on the previous entry.
-        programme.ProgrammeIndex
-            = programme.ProgrammeIndex <= 0 ? -1 : programme.ProgrammeIndex - 2;
+        programme.ProgrammeIndex = ProgrammeIndexForPrev(programme.ProgrammeIndex);
         m_music.PlaySelection();
         return;
     }
