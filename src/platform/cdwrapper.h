@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string_view>
 
 namespace vantrak {
 
@@ -29,6 +30,10 @@ public:
 
 // The raw MSF lengths of tracks 1, 2 and 3: how the catalogue recognises a disc.
 using DiscIdentity = std::array<std::int32_t, 3>;
+
+// Issues a command the way the program always does: the notify flag off, then the command.
+// From, To and Track are set by the caller before.
+void IssueCommand(CdDevice& device, std::string_view command);
 
 // Reads tracks 1..3's lengths and reselects the track that was selected before.
 DiscIdentity ReadDiscIdentity(CdDevice& device);

@@ -28,7 +28,12 @@ bool SingleInstance::acquire()
     // A lock is stale only when the process that wrote it has gone, never because of its age:
     // Vantrak runs for days.
     m_lock->setStaleLockTime(0);
-    return m_lock->tryLock(0);
+    if (m_lock->tryLock(0))
+        return true;
+    // Only a lock held by another live copy refuses the start. A lock file that cannot be
+    // written at all (no runtime directory, no space) says nothing about other copies, and
+    // refusing then would lock the user out of the player.
+    return m_lock->error() != QLockFile::LockFailedError;
 }
 
 QString SingleInstance::defaultLockPath()

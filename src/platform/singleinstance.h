@@ -15,7 +15,8 @@ public:
     explicit SingleInstance(QString lockPath = defaultLockPath());
     ~SingleInstance();
 
-    // True when this is the only running copy (the lock is now ours).
+    // True when this is the only running copy (the lock is now ours), and also when the lock
+    // file cannot be written at all; false only when another live copy holds it.
     bool acquire();
 
     static QString defaultLockPath();

@@ -33,6 +33,14 @@ TEST_F(SingleInstanceTest, SecondCopyIsRefusedWhileTheFirstRuns)
     EXPECT_TRUE(second.acquire());
 }
 
+// A lock that cannot be written tells nothing about other copies; refusing to start then would
+// show "two copies" to a user who runs one.
+TEST_F(SingleInstanceTest, AnUnwritableLockDoesNotRefuseTheStart)
+{
+    SingleInstance instance(m_dir.filePath("no such folder/vantrak.lock"));
+    EXPECT_TRUE(instance.acquire());
+}
+
 // A child process that takes the lock and then either dies without cleaning up (a crash) or
 // holds it until told to go.
 class LockingChild {

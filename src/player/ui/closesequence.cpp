@@ -1,6 +1,7 @@
 #include "player/ui/closesequence.h"
 
 #include "platform/cddevice.h"
+#include "platform/cdwrapper.h"
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
 #include "player/ui/music.h"
@@ -20,11 +21,6 @@ constexpr const char* kEjectQuestion = "Eject the CD now?";
 constexpr int kKeepPlayingStyle = kMbYesNoCancel | kMbIconQuestion;
 constexpr int kEjectStyle = kMbYesNoCancel | kMbIconQuestion | kMbDefaultButton2;
 
-void issue(CdDevice& device, std::string_view command)
-{
-    device.setNotify(false);
-    device.Command(command);
-}
 
 } // namespace
 
@@ -77,9 +73,9 @@ void CloseSequence::whilePlaying(bool& cancel)
     if (eject == kIdYes) {
         player.ScanLockOn = false;
         services.events.letPendingEventsRun();
-        issue(m_music.device(), "Eject");
+        IssueCommand(m_music.device(), "Eject");
     } else if (eject == kIdNo) {
-        issue(m_music.device(), "Stop");
+        IssueCommand(m_music.device(), "Stop");
     } else {
         cancel = true;
         return;
@@ -96,16 +92,16 @@ void CloseSequence::whileHalted(bool& cancel)
         const int eject
             = m_music.services().boxes.show(QString::fromLatin1(kEjectQuestion), kEjectStyle);
         if (eject == kIdYes) {
-            issue(device, "Stop");
-            issue(device, "Eject");
+            IssueCommand(device, "Stop");
+            IssueCommand(device, "Eject");
         } else if (eject == kIdNo) {
-            issue(device, "Stop");
+            IssueCommand(device, "Stop");
         } else {
             cancel = true;
             return;
         }
     } else {
-        issue(device, "Stop");
+        IssueCommand(device, "Stop");
     }
     finish();
 }

@@ -85,7 +85,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoInsertImage = file.item("DoInsertImage", "&Insert Disc Image...", nullptr, kHidden);
     m.sInsert = file.separator("sInsert", kHidden);
     m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
-    m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9", kDisabled);
+    m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9");
     m.sep = file.separator("sep");
     m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3");
     m.DoExecute = file.item("DoExecute", "&Execute CD Controller", "Ctrl+V");
@@ -113,7 +113,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoPlay = player.item("DoPlay", "Play Spe&cific Tracks", nullptr, kDisabled);
     m.DoPlayRandom = player.item("DoPlayRandom", "Pla&y Random Tracks", nullptr, kDisabled);
     m.DoGoToIt = player.item("DoGoToIt", "&Go to a Track...");
-    m.DoShowStats = player.item("DoShowStats", "S&how CD and Player Stats", nullptr, kDisabled);
+    m.DoShowStats = player.item("DoShowStats", "S&how CD and Player Stats");
     m.s123 = player.separator("s123");
     m.DoPutPlayerInStandbyMode
         = player.item("DoPutPlayerInStandbyMode", "Put Player in &Standby Mode");

@@ -2,7 +2,7 @@
 
 #include "player/scaninterval.h"
 #include "player/ui/dialogplacement.h"
-#include "player/ui/helpkey.h"
+#include "shell/ui/helpkeys.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -150,7 +150,7 @@ void Scan::Cancel_Click()
 
 void Scan::Help_Click()
 {
-    PressHelpKey(*this);
+    pressF1(*this);
 }
 
 } // namespace vantrak

@@ -1,7 +1,7 @@
 #include "player/ui/sensdialog.h"
 
 #include "player/ui/dialogplacement.h"
-#include "player/ui/helpkey.h"
+#include "shell/ui/helpkeys.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -148,7 +148,7 @@ void Sens::Low_Click()
 
 void Sens::Help_Click()
 {
-    PressHelpKey(*this);
+    pressF1(*this);
 }
 
 void Sens::Cancel_Click()

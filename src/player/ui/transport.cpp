@@ -17,16 +17,6 @@
 
 namespace vantrak {
 
-namespace {
-
-void issue(CdDevice& device, std::string_view command)
-{
-    device.setNotify(false);
-    device.Command(command);
-}
-
-} // namespace
-
 Transport::Transport(Music& music)
     : m_music(music)
 {
@@ -45,7 +35,7 @@ void Transport::Play_Click(bool& cancel)
     m_music.SetTransportButtons(kButtonsPlaying);
     player.Playing = true;
     player.LastMode = kModePlaying;
-    issue(m_music.device(), "Play");
+    IssueCommand(m_music.device(), "Play");
     m_music.setBusy(false);
 }
 
@@ -54,7 +44,7 @@ void Transport::Pause_Click(bool& cancel)
     cancel = true;
     m_music.setBusy(true);
     // Pausing is a stop that keeps the position; Play resumes from there.
-    issue(m_music.device(), "Stop");
+    IssueCommand(m_music.device(), "Stop");
     m_music.player().Playing = false;
     m_music.player().Paused = true;
     m_music.setBusy(false);
@@ -87,7 +77,7 @@ void Transport::FullStop()
     bool fromFullStop = false;
     Prev_Click(fromFullStop);
 
-    issue(device, "Stop");
+    IssueCommand(device, "Stop");
     m_music.readouts().CurrentTrack_Change();
 
     if (m_music.TrackList->count() > 0) {
@@ -186,24 +176,24 @@ bool Transport::prevWhileHalted()
         // Called by the full stop: rewind to the start of the disc.
         player.StopInProgress = false;
         device.setTo(device.Start());
-        issue(device, "Seek");
+        IssueCommand(device, "Seek");
         if (seekBurst) {
             device.setFrom(device.Start());
-            issue(device, "Play");
+            IssueCommand(device, "Play");
         }
         device.setWait(false);
-        issue(device, "Stop");
+        IssueCommand(device, "Stop");
         return true;
     }
     device.setWait(false);
     if (seekBurst) {
         // Some drives move their heads only when they play: a short burst from the track start.
-        issue(device, "Play");
-        issue(device, "Stop");
+        IssueCommand(device, "Play");
+        IssueCommand(device, "Stop");
     } else {
         device.setTo(track);
-        issue(device, "Seek");
-        issue(device, "Stop");
+        IssueCommand(device, "Seek");
+        IssueCommand(device, "Stop");
     }
     m_music.setCurrentTrack(QString::number(device.Track()));
     m_music.readouts().CurrentTrack_Change();
@@ -217,8 +207,8 @@ void Transport::prevWhilePlaying(bool fromMenu)
     if (player.StopInProgress) {
         device.setTo(device.Start());
         player.StopInProgress = false;
-        issue(device, "Seek");
-        issue(device, "Stop");
+        IssueCommand(device, "Seek");
+        IssueCommand(device, "Stop");
     }
     const int track = PrevTrackWhenPlaying(device.Track());
     m_music.SetTransportButtons(kButtonsPlaying);
@@ -226,7 +216,7 @@ void Transport::prevWhilePlaying(bool fromMenu)
     if (fromMenu) {
         if (m_music.options().SeekBurstOn) {
             device.setFrom(track + 1);
-            issue(device, "Play");
+            IssueCommand(device, "Play");
         } else {
             // The menu item does what the button's own action does.
             device.PrevAction();
@@ -244,7 +234,7 @@ void Transport::Next_Click(bool& cancel)
 
     if (programme.ProgrammeActive) {
         cancel = true;
-        issue(device, "Stop");
+        IssueCommand(device, "Stop");
         m_music.PlaySelection();
         return;
     }
@@ -258,8 +248,8 @@ void Transport::Next_Click(bool& cancel)
         m_music.setCurrentTrack(QString::number(track));
         device.setFrom(track);
         device.setWait(false);
-        issue(device, "Play");
-        issue(device, "Stop");
+        IssueCommand(device, "Play");
+        IssueCommand(device, "Stop");
         m_music.readouts().UpdateTimeReadout();
         m_music.readouts().UpdateTrackReadout();
     } else {
@@ -269,7 +259,7 @@ void Transport::Next_Click(bool& cancel)
         if (fromMenu) {
             if (m_music.options().SeekBurstOn) {
                 device.setFrom(track);
-                issue(device, "Play");
+                IssueCommand(device, "Play");
             } else {
                 device.NextAction();
             }
@@ -347,7 +337,7 @@ void Transport::DoPushScanForward_Click()
 
 void Transport::DoPushPlay_Click()
 {
-    issue(m_music.device(), "Play");
+    IssueCommand(m_music.device(), "Play");
     bool cancel = true;
     Play_Click(cancel);
 }
@@ -369,7 +359,7 @@ void Transport::DoPushEject_Click()
     m_music.setBusy(true);
     bool cancel = false;
     Eject_Click(cancel);
-    issue(m_music.device(), "Eject");
+    IssueCommand(m_music.device(), "Eject");
     m_music.setBusy(false);
 }
 

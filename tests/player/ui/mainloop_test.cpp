@@ -163,5 +163,25 @@ TEST_F(MusicTest, ACompletionNotificationRecordsTheMode)
     EXPECT_EQ(music->player().LastMode, kModeStopped);
 }
 
+// Scan lock is offered only while no programme plays.
+TEST_F(MusicTest, TheTickOffersScanLockOnlyOutsideAProgramme)
+{
+    startWithDisc();
+    poll();
+    EXPECT_TRUE(music->ScanLock->isEnabled());
+
+    music->Selected->addItems({ "3   (05:10)", "5   (06:01)" });
+    music->PlaySelected->click();
+    ASSERT_TRUE(music->programme().ProgrammeActive);
+    poll();
+    EXPECT_EQ(text(music->Status), "PLAYING SPECIFIC");
+    EXPECT_FALSE(music->ScanLock->isEnabled());
+
+    press(SoundBar::Button::Stop);
+    poll();
+    EXPECT_FALSE(music->programme().ProgrammeActive);
+    EXPECT_TRUE(music->ScanLock->isEnabled());
+}
+
 } // namespace
 } // namespace vantrak

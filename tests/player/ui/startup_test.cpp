@@ -17,6 +17,7 @@ TEST_F(MusicTest, StartingWithTheDrawerOpenIdentifiesNothingAndTheTickShowsNoDis
     startEmpty();
     EXPECT_TRUE(music->disc().DiscTitle.isEmpty());
     EXPECT_TRUE(music->Timer1->isActive());
+    EXPECT_TRUE(s.boxes.shown().empty()) << "an open drawer is no error";
 
     tick();
     EXPECT_EQ(text(music->Status), "INSERT CD");

@@ -259,5 +259,91 @@ TEST_F(MusicTest, TheMainClusterItemsDriveTheDisc)
     EXPECT_FALSE(s.pointer.isBusy());
 }
 
+// Next, Prev and Stop on a disc halted or playing at track 3, from the button and from the
+// Main Cluster menu, with seek burst off and on: what the drive is told and where it ends.
+TEST_F(MusicTest, NextPrevAndStopInEachStateTellTheDriveTheirSteps)
+{
+    enum class Call { Next, Prev, Stop };
+    struct Case {
+        const char* name;
+        bool playing;
+        bool seekBurst;
+        Call call;
+        bool fromMenu;
+        std::vector<std::string> commands; // "Prev" and "Next" are the bar's own actions
+        int track;
+        int secondsIntoTrack;
+        int mode;
+    };
+    using Commands = std::vector<std::string>;
+    const Case cases[] = {
+        { "halted, Next", false, false, Call::Next, false, Commands { "Play 4->", "Stop" }, 4, 0,
+            kModeStopped },
+        { "halted, Next with seek burst", false, true, Call::Next, false,
+            Commands { "Play 4->", "Stop" }, 4, 0, kModeStopped },
+        { "halted, Scan Forward", false, false, Call::Next, true, Commands { "Play 4->", "Stop" },
+            4, 0, kModeStopped },
+        { "halted, Prev seeks", false, false, Call::Prev, false, Commands { "Seek 2", "Stop" }, 2,
+            0, kModeStopped },
+        { "halted, Prev with seek burst plays a burst", false, true, Call::Prev, false,
+            Commands { "Play 2->3", "Stop" }, 2, 0, kModeStopped },
+        { "playing, Next is the bar's own", true, true, Call::Next, false, Commands { "Next" }, 4,
+            0, kModePlaying },
+        { "playing, Scan Forward with seek burst", true, true, Call::Next, true,
+            Commands { "Play 4->" }, 4, 0, kModePlaying },
+        { "playing, Scan Forward", true, false, Call::Next, true, Commands { "Next" }, 4, 0,
+            kModePlaying },
+        { "playing, Prev is the bar's own", true, true, Call::Prev, false, Commands { "Prev" }, 2,
+            0, kModePlaying },
+        // The burst restarts the track that was playing.
+        { "playing, Scan Back with seek burst", true, true, Call::Prev, true,
+            Commands { "Play 3->" }, 3, 0, kModePlaying },
+        { "playing, Scan Back", true, false, Call::Prev, true, Commands { "Prev" }, 2, 0,
+            kModePlaying },
+        { "halted, Stop", false, false, Call::Stop, false,
+            Commands { "Seek 1", "Stop", "Stop", "Stop" }, 1, 0, kModeStopped },
+        { "halted, Stop with seek burst", false, true, Call::Stop, false,
+            Commands { "Seek 1", "Play 1->", "Stop", "Stop", "Stop" }, 1, 0, kModeStopped },
+        { "playing, Stop with seek burst", true, true, Call::Stop, false,
+            Commands { "Seek 1", "Stop", "Stop", "Stop" }, 1, 0, kModeStopped },
+        { "playing, Stop from the menu", true, false, Call::Stop, true,
+            Commands { "Seek 1", "Stop", "Stop" }, 1, 0, kModeStopped },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSetting("Timing", "SeekBurst", c.seekBurst ? "-1" : "0");
+        startWithDisc();
+        press(SoundBar::Button::Next);
+        press(SoundBar::Button::Next);
+        if (c.playing) {
+            press(SoundBar::Button::Play);
+            s.clock.advance(20'000);
+            poll();
+        }
+        takeCommands();
+
+        const auto& m = music->menus;
+        switch (c.call) {
+        case Call::Next:
+            c.fromMenu ? m.DoPushScanForward->trigger() : press(SoundBar::Button::Next);
+            break;
+        case Call::Prev:
+            c.fromMenu ? m.DoPushScanBack->trigger() : press(SoundBar::Button::Prev);
+            break;
+        case Call::Stop:
+            c.fromMenu ? m.DoPushStop->trigger() : press(SoundBar::Button::Stop);
+            break;
+        }
+        EXPECT_EQ(takeCommands(), c.commands);
+        EXPECT_EQ(deviceTrack(), c.track);
+        EXPECT_EQ(deviceSecondsIntoTrack(), c.secondsIntoTrack);
+        EXPECT_EQ(device->Mode(), c.mode);
+        poll();
+        EXPECT_EQ(text(music->CurrentTrack), QString::number(c.track));
+        EXPECT_EQ(text(music->Status), c.playing && c.call != Call::Stop ? "PLAYING" : "PAUSED");
+        music.reset();
+    }
+}
+
 } // namespace
 } // namespace vantrak

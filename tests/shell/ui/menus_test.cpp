@@ -94,6 +94,42 @@ TEST_F(MenusTest, SettingsShortcutsToggleTheirOptionUnlessDisabled)
     EXPECT_EQ(music->options().FramesShown, music->menus.DoShow->isChecked());
 }
 
+TEST_F(MenusTest, InStandbyOnlyTheHelpMenusKeysAct)
+{
+    settings().write("Readouts", "Suppress", "-1");
+    startWithAreaOpen(false);
+    music->menus.DoPutPlayerInStandbyMode->trigger();
+    ASSERT_TRUE(music->player().StandbyActive);
+    struct Case {
+        const char* key;
+        bool taken;
+    };
+    const Case cases[] = {
+        { "F8", false },
+        { "F9", false },
+        { "F3", false },
+        { "Ctrl+V", false },
+        { "F5", false },
+        { "Ctrl+T", false },
+        { "Ctrl+I", false },
+        { "Ctrl+B", false },
+        { "Ctrl+A", false },
+        { "F2", true },
+    };
+    const bool iconClock = music->menus.DoIconOn->isChecked();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(press(QKeySequence(QString::fromLatin1(c.key))), c.taken);
+    }
+    EXPECT_FALSE(music->options().SelectionExpanded);
+    EXPECT_EQ(music->menus.DoIconOn->isChecked(), iconClock);
+
+    music->menus.DoStandbyOff->trigger();
+    ASSERT_FALSE(music->player().StandbyActive);
+    EXPECT_TRUE(press(QKeySequence(QStringLiteral("F5"))));
+    EXPECT_TRUE(music->options().SelectionExpanded);
+}
+
 TEST_F(MenusTest, OpeningOrHidingWhileMinimisedKeepsTheHeight)
 {
     startWithAreaOpen(false);

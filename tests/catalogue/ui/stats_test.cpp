@@ -1,0 +1,201 @@
+#include "catalogue/ui/stats.h"
+#include "catalogue/ui/windowfixture.h"
+#include "platform/ui/busypointer.h"
+#include "platform/ui/twips.h"
+#include "player/ui/soundbar.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+namespace vantrak {
+namespace {
+
+using test::EditorWindow;
+
+TEST(Stats, EveryLabelCarriesItsNameAndCaption)
+{
+    RecordingBusyPointer pointer;
+    pointer.setBusy(true);
+    StatsTexts texts;
+    texts.caption = u"Stats on... Disc";
+    STATS stats(texts, pointer);
+    EXPECT_FALSE(pointer.isBusy());
+    EXPECT_EQ(stats.objectName(), "STATS");
+    EXPECT_EQ(stats.windowTitle(), "Stats on... Disc");
+    struct Case {
+        QWidget* control;
+        const char* name;
+        const char* caption;
+    };
+    const Case cases[] = {
+        { stats.Label1, "Label1", "TITLE:" },
+        { stats.Label2, "Label2", "ARTIST:" },
+        { stats.Label3, "Label3", "LABEL:" },
+        { stats.Label4, "Label4", "CATEGORY:" },
+        { stats.Label6, "Label6", "TOTAL TRACKS:" },
+        { stats.Label5, "Label5", "TOTAL PLAY TIME:" },
+        { stats.Label7, "Label7", "SPECIFIC TRACKS:" },
+        { stats.lab1, "lab1", "RANDOM TRACKS:" },
+        { stats.Label8, "Label8", "Player Settings:" },
+        { stats.Label9, "Label9", "Time Display Mode:" },
+        { stats.Label10, "Label10", "Suppress Messages on Cat/Flush/Standby:" },
+        { stats.Label11, "Label11", "Auto-Close Selection Window on Play:" },
+        { stats.Label12, "Label12", "Scan Lock Interval (in Secs.)" },
+        { stats.Label13, "Label13", "Seek Burst Setting:" },
+        { stats.Label14, "Label14", "Player Sensitivity Setting:" },
+        { stats.OK, "OK", "C&lose" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.control->objectName(), c.name);
+        EXPECT_EQ(c.control->accessibleDescription(), c.name);
+        EXPECT_EQ(c.control->property("text").toString(), c.caption);
+    }
+    for (QWidget* line : { stats.Line1, stats.Line2, stats.Line3 })
+        EXPECT_FALSE(line->objectName().isEmpty());
+}
+
+class StatsWindowTest : public EditorWindow {
+public:
+    // Opens the stats window from CDisk and keeps a copy of what it showed.
+    void openStats()
+    {
+        scripted.dialogs.script("STATS", [this](QDialog& dialog) {
+            auto& stats = static_cast<STATS&>(dialog);
+            shown.clear();
+            shown["caption"] = stats.windowTitle();
+            for (QLabel* label :
+                { stats.Title, stats.Artist, stats.RLabel, stats.Category, stats.TotalTracks,
+                    stats.TotalTime, stats.TotalSelected, stats.RandomTracks, stats.Elapsed,
+                    stats.SM, stats.Sensi, stats.SBurst, stats.AutoClose, stats.scanlock })
+                shown[label->objectName()] = label->text();
+            place = stats.frameGeometry();
+            stats.OK->click();
+            EXPECT_FALSE(stats.isVisible());
+        });
+        emit music->CDisk->clicked();
+    }
+
+    std::map<QString, QString> shown;
+    QRect place;
+};
+
+TEST_F(StatsWindowTest, AnUncataloguedDiscAndThePlayerSettings)
+{
+    setSetting("Scanning", "Length", "4700");
+    setSetting("Timing", "Sensitivity", "450");
+    setSetting("Timing", "Sensitivity 2", "1200");
+    setSetting("Position", "Elapsed", "3");
+    setSetting("Timing", "SeekBurst", "-1");
+    setSetting("Position", "AutoClose", "-1");
+    start(test::DiscA());
+    music->Selected->addItems({ "1   (03:20)", "2   (04:05)" });
+    music->RandomTracks->addItems({ "5   (06:01)", "1   (03:20)", "3   (05:10)" });
+    openStats();
+    const std::map<QString, QString> expected {
+        { "caption", "Stats on... No CD's Are Catalogued" },
+        { "Title", "No CD's Are Catalogued" },
+        { "Artist", " " },
+        { "RLabel", "" },
+        { "Category", "" },
+        { "TotalTracks", "5" },
+        { "TotalTime", "16:30" },
+        { "TotalSelected", "2" },
+        { "RandomTracks", "3" },
+        { "Elapsed", "Remaining Time Overall" },
+        { "SM", "Off" },
+        { "Sensi", "Default Medium" },
+        { "SBurst", "On" },
+        { "AutoClose", "On" },
+        { "scanlock", "5" },
+    };
+    EXPECT_EQ(shown, expected);
+    EXPECT_FALSE(scripted.pointer.isBusy());
+}
+
+TEST_F(StatsWindowTest, ACataloguedDiscShowsItsEntry)
+{
+    start(test::DiscA());
+    setSetting("DefCat", "Cat", "4");
+    catalogue([](Saveit& e) {
+        e.Title->setEditText("Blue Train");
+        e.Artist->setText("John Coltrane");
+        e.RecordCompany->setText(" Blue Note ");
+        e.OK->click();
+    });
+    openStats();
+    EXPECT_EQ(shown["caption"], "Stats on... Blue Train");
+    EXPECT_EQ(shown["Title"], "Blue Train");
+    EXPECT_EQ(shown["Artist"], "John Coltrane");
+    EXPECT_EQ(shown["RLabel"], "Blue Note");
+    EXPECT_EQ(shown["Category"], "Jazz");
+}
+
+TEST_F(StatsWindowTest, TheScanLockValue)
+{
+    struct Case {
+        const char* setting;
+        QString shown;
+    };
+    const Case cases[] = { { "4700", "5" }, { "9400", "10" }, { "14100", "15" }, { "", "0" },
+        { "2820", "3" }, { "1410", "2" }, { "2350", "2" } };
+    start(test::DiscA());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.setting);
+        music->options().ScanLockInterval = std::atol(c.setting);
+        openStats();
+        EXPECT_EQ(shown["scanlock"], c.shown);
+    }
+}
+
+TEST_F(StatsWindowTest, TheSensitivityPairAsTheWindowHoldsIt)
+{
+    setSetting("Timing", "Sensitivity", "300");
+    setSetting("Timing", "Sensitivity 2", "900");
+    start(test::DiscA());
+    openStats();
+    EXPECT_EQ(shown["Sensi"], "User Defined");
+    // Set by hand to exactly the Low pair.
+    music->Timer1->setInterval(750);
+    music->Sound->setUpdateInterval(1950);
+    openStats();
+    EXPECT_EQ(shown["Sensi"], "Default Low");
+    music->Sound->setUpdateInterval(1951);
+    openStats();
+    EXPECT_EQ(shown["Sensi"], "User Defined");
+}
+
+TEST_F(StatsWindowTest, ItSitsCentredJustAboveTheWindowsBottom)
+{
+    setLogicalDpiForTests(96);
+    start(test::DiscA());
+    music->move(120, 60);
+    openStats();
+    setLogicalDpiForTests(0);
+    const QRect window = music->frameGeometry();
+    EXPECT_EQ(place.left(), window.left() + window.width() / 2 - place.width() / 2);
+    // 50 twips are 3 pixels here.
+    EXPECT_EQ(place.top(), window.top() + window.height() - place.height() - 3);
+}
+
+TEST_F(StatsWindowTest, TheMenuItemOpensItAndStandbyKeepsItShut)
+{
+    start(test::DiscA());
+    EXPECT_TRUE(music->menus.DoShowStats->isEnabled());
+    scripted.dialogs.script(
+        "STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
+    music->menus.DoShowStats->trigger();
+    EXPECT_EQ(scripted.dialogs.opened().size(), 1u);
+
+    music->player().StandbyActive = true;
+    emit music->CDisk->clicked();
+    music->menus.DoShowStats->trigger();
+    EXPECT_EQ(scripted.dialogs.opened().size(), 1u);
+    EXPECT_FALSE(scripted.pointer.isBusy());
+}
+
+} // namespace
+} // namespace vantrak
