@@ -163,10 +163,12 @@ void Music::Slide_MouseUp(double x)
         constexpr int kSecondsPerMinute = 60;
         const std::int32_t target = TmsfTarget(TrackOf(m_device.TrackPosition()),
             *second / kSecondsPerMinute, *second % kSecondsPerMinute);
+        // Range and programme play leave Paused set from the halt before them; a disc that
+        // plays is moved by a seek all the same.
+        const bool halted = m_player.Paused && m_device.Mode() != kModePlaying;
         CarryOut(m_device,
-            PlanLocatorSeek(
-                target, m_player.Paused, menus.DoSeekBurst->isChecked(), m_player.Playing));
-        if (m_player.Paused)
+            PlanLocatorSeek(target, halted, menus.DoSeekBurst->isChecked(), m_player.Playing));
+        if (halted)
             PlaceNeedle(m_device.Position());
     }
     m_readouts.ShowPlayingStatus();

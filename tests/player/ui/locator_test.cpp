@@ -2,10 +2,13 @@
 #include "platform/ui/twips.h"
 #include "player/locatorscale.h"
 #include "player/ui/playerrig.h"
+#include "programming/selectionmodes.h"
 
 #include <QAction>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -207,6 +210,43 @@ TEST_F(LocatorTest, ClickWhilePlayingPlaysOnFromThere)
     rig.run(1000);
     EXPECT_EQ(rig.device->Mode(), kModePlaying);
     EXPECT_EQ(rig.positionTmsf(), TmsfTarget(1, 2, 31));
+}
+
+// Range and programme play start from a player the user had halted, so Paused is still set
+// while the disc plays: the click must still move the play position.
+TEST_F(LocatorTest, ClickDuringRangeOrProgrammePlayPlaysOnFromThere)
+{
+    struct Case {
+        const char* name;
+        SelectionOption option;
+        const char* status;
+    };
+    const Case cases[] {
+        { "range", SelectionOption::TrackRange, "PLAYING RANGE" },
+        { "random", SelectionOption::Random, "PLAYING RANDOM" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerRig rig;
+        rig.music->trackProgramming().selection().choose(c.option);
+        rig.music->FromTrack->setText("2");
+        rig.music->ToTrack->setText("3");
+        rig.music->RandomTracks->addItem("2   (12:00)");
+        rig.music->PlaySelected->click();
+        rig.run(500);
+        ASSERT_EQ(rig.device->Mode(), kModePlaying);
+        ASSERT_EQ(rig.music->Status->text(), c.status);
+        Click(rig.music->Slider);
+        // Three quarters of the strip: about 9:00 of track 2's 12:00 (a pixel is 2 s here).
+        Click(rig.music->Slide, QPoint(rig.music->Slide->width() * 3 / 4, 5));
+        const auto there = rig.positionTmsf();
+        EXPECT_EQ(TrackOf(there), 2);
+        EXPECT_NEAR(SecondsIntoTrack(there), 9 * 60, 2);
+        EXPECT_EQ(rig.music->Status->text(), c.status);
+        rig.run(1000);
+        EXPECT_EQ(rig.device->Mode(), kModePlaying);
+        EXPECT_EQ(SecondsIntoTrack(rig.positionTmsf()), SecondsIntoTrack(there) + 1);
+    }
 }
 
 TEST_F(LocatorTest, ClickOutsideTheUsableStripMovesNothing)
