@@ -3,6 +3,8 @@
 #include "shell/ui/helpwindow.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QUrl>
 #include <QWindow>
 
@@ -20,10 +22,27 @@ void QtHelpEngine::WinHelp(const QString& file, int command)
     const QString page = helpPageFor(file, command);
     if (page.isEmpty())
         return;
-    if (!m_window)
+    if (!m_window) {
         m_window = std::make_unique<HelpWindow>();
+        placeOnScreen(*m_window);
+    }
     m_window->showPage(QUrl(page));
     present();
+}
+
+// The help opens in the middle of the screen the user is working on, and never larger than it,
+// so no window manager can leave its lower part off screen.
+void QtHelpEngine::placeOnScreen(QWidget& window)
+{
+    QScreen* screen = QGuiApplication::primaryScreen();
+    if (QWidget* active = QApplication::activeWindow())
+        screen = active->screen();
+    if (!screen)
+        return;
+    const QRect room = screen->availableGeometry();
+    const QSize size = window.size().boundedTo(room.size() * 0.9);
+    window.resize(size);
+    window.move(room.center() - QPoint(size.width() / 2, size.height() / 2));
 }
 
 void QtHelpEngine::present()

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class QWidget;
+
 namespace vantrak {
 
 class HelpWindow;
@@ -23,6 +25,7 @@ public:
 
 private:
     void present();
+    static void placeOnScreen(QWidget& window);
 
     std::unique_ptr<HelpWindow> m_window;
 };

@@ -6,6 +6,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -39,6 +41,19 @@ TEST(HelpEngineWindow, OpensAtTheRequestedPageAndClosesOnQuit)
     // Another program's help file is not ours to show.
     engine.WinHelp("WINFILE.HLP", kHelpContents);
     EXPECT_EQ(engine.window(), nullptr);
+}
+
+TEST(HelpEngineWindow, OpensInsideTheScreen)
+{
+    QtHelpEngine engine;
+    DoContents_Click(engine);
+    ASSERT_NE(engine.window(), nullptr);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect help = engine.window()->geometry();
+    EXPECT_TRUE(room.contains(help)) << "help at " << help.top() << "+" << help.height()
+                                     << " on a screen " << room.height() << " high";
+    // Placed by us in the middle of the screen, not wherever the window manager puts it.
+    EXPECT_LE((help.center() - room.center()).manhattanLength(), 2);
 }
 
 void press(QWidget* widget, int key)
