@@ -17,7 +17,6 @@
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
-
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -30,7 +29,7 @@ using namespace vantrak;
 struct ChosenDrive {
     std::unique_ptr<Drive> drive;
     CdioDrive* images = nullptr; // set when the drive takes disc images
-    std::string message;         // why the drive asked for could not be opened
+    std::string message; // why the drive asked for could not be opened
 };
 
 ChosenDrive chooseDrive(const CommandLine& line, const Clock& clock)

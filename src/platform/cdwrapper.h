@@ -24,8 +24,9 @@ struct TransportSet {
 class TransportButtons {
 public:
     virtual ~TransportButtons() = default;
-    virtual void SetTransportButtons(bool prev, bool next, bool play, bool pause, bool stop,
-                                     bool eject) = 0;
+    virtual void SetTransportButtons(
+        bool prev, bool next, bool play, bool pause, bool stop, bool eject)
+        = 0;
 };
 
 // The raw MSF lengths of tracks 1, 2 and 3: how the catalogue recognises a disc.

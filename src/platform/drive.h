@@ -12,17 +12,17 @@ constexpr int kFramesPerSecond = 75;
 constexpr int kLeadInFrames = 150;
 
 struct DiscTrack {
-    int startFrame = 0;   // absolute frame of the track's first sector
+    int startFrame = 0; // absolute frame of the track's first sector
     int lengthFrames = 0; // frames up to the next track's start (or the lead-out)
-    bool audio = true;    // data tracks are listed but never played
-    std::string title;    // CD-Text, empty when the disc has none
+    bool audio = true; // data tracks are listed but never played
+    std::string title; // CD-Text, empty when the disc has none
     std::string performer;
 };
 
 struct DiscContents {
     std::vector<DiscTrack> tracks; // track 1 is element 0
-    int leadOutFrame = 0;          // absolute frame just past the last track
-    std::string title;             // CD-Text of the disc, when present
+    int leadOutFrame = 0; // absolute frame just past the last track
+    std::string title; // CD-Text of the disc, when present
     std::string performer;
 };
 

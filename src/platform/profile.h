@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QString>
-
 #include <span>
 
 namespace vantrak {
@@ -39,7 +38,7 @@ public:
     // The value, trimmed of surrounding blanks and cut to capacity − 1 characters; the
     // default, as given but cut the same way, when the file, section or key is missing.
     QString read(const QString& section, const QString& key, const QString& defaultValue,
-                 int capacity = 256) const;
+        int capacity = 256) const;
     // Writes the whole file anew through a work file that is flushed and renamed over it, so
     // a crash never leaves a half-written file. False when the file could not be written, and
     // for a name or value that would not read back as the same key (an empty name, a line
@@ -55,8 +54,8 @@ private:
 };
 
 // The settings file's ReadSetting / WriteSetting.
-QString ReadSetting(const QString& section, const QString& key, const QString& defaultValue,
-                    int capacity = 256);
+QString ReadSetting(
+    const QString& section, const QString& key, const QString& defaultValue, int capacity = 256);
 bool WriteSetting(const QString& section, const QString& key, const QString& value);
 
 } // namespace vantrak

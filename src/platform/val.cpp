@@ -8,8 +8,7 @@ namespace vantrak {
 
 namespace {
 
-template <typename Char>
-double parse(std::basic_string_view<Char> text)
+template <typename Char> double parse(std::basic_string_view<Char> text)
 {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -54,9 +53,21 @@ long toLong(double value)
 
 } // namespace
 
-double Val(std::u16string_view text) { return parse(text); }
-double Val(std::string_view text) { return parse(text); }
-long ValInt(std::u16string_view text) { return toLong(Val(text)); }
-long ValInt(std::string_view text) { return toLong(Val(text)); }
+double Val(std::u16string_view text)
+{
+    return parse(text);
+}
+double Val(std::string_view text)
+{
+    return parse(text);
+}
+long ValInt(std::u16string_view text)
+{
+    return toLong(Val(text));
+}
+long ValInt(std::string_view text)
+{
+    return toLong(Val(text));
+}
 
 } // namespace vantrak

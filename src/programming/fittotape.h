@@ -22,7 +22,6 @@ std::u16string FitCaption(TapeLength length);
 // None when the caption is not one of the three.
 std::optional<TapeLength> TapeLengthOf(std::u16string_view fitCaption);
 
-
 // The caption is greyed while a check runs, then black again (&HBBGGRR).
 constexpr std::uint32_t kFitCaptionBusyColor = 0x808080;
 constexpr std::uint32_t kFitCaptionColor = 0x000000;

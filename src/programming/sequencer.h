@@ -1,7 +1,6 @@
 #pragma once
 
 #include "platform/cdwrapper.h"
-
 #include "programming/message.h"
 
 #include <cstdint>
@@ -39,7 +38,6 @@ enum class SequencerStep {
 };
 
 enum class ProgrammeList { Selected, RandomTracks };
-
 
 // Carried out in this order: hide the selection area; show the message; set the flags and
 // the index; FullStop; set From and To (To unset: the play runs to the end of the disc);

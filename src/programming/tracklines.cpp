@@ -42,7 +42,10 @@ std::u16string TitledTrackLine(std::u16string_view line, std::u16string_view tit
     return head + u" " + trimmed;
 }
 
-int TrackNumberOf(std::u16string_view line) { return static_cast<int>(ValInt(columns(line, 1, 2))); }
+int TrackNumberOf(std::u16string_view line)
+{
+    return static_cast<int>(ValInt(columns(line, 1, 2)));
+}
 
 long LengthSecondsOf(std::u16string_view line)
 {
@@ -56,7 +59,10 @@ long LengthSecondsOf(std::u16string_view line)
 
 // A title is written from column 13 and may be 40 characters long, so it is read through
 // column 52; stopping at 51 would lose the last letter of a full-length title.
-std::u16string TitleOf(std::u16string_view line) { return Trimmed(columns(line, 12, 41)); }
+std::u16string TitleOf(std::u16string_view line)
+{
+    return Trimmed(columns(line, 12, 41));
+}
 
 std::u16string Trimmed(std::u16string_view text)
 {

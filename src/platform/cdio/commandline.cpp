@@ -50,7 +50,7 @@ CommandLine parseCommandLine(const std::vector<std::string>& arguments)
             }
             if (value->empty())
                 return refuse(option + needs);
-            (option == "--drive"       ? line.options.drive
+            (option == "--drive"          ? line.options.drive
                     : option == "--image" ? line.options.image
                                           : line.simulate)
                 = *value;

@@ -5,7 +5,6 @@
 #include <QImage>
 #include <QString>
 #include <QWidget>
-
 #include <cstdint>
 #include <vector>
 
@@ -28,7 +27,7 @@ public:
         enum class Kind { Clear, Line, Box, Fill, Text };
         Kind kind;
         double x1, y1, x2, y2; // twips; Text uses x1, y1
-        std::uint32_t color;   // &HBBGGRR; Clear: the back colour
+        std::uint32_t color; // &HBBGGRR; Clear: the back colour
         QString text;
         QFont font; // Text only
     };
@@ -52,7 +51,7 @@ public:
     void clear();
     void line(double x1, double y1, double x2, double y2, std::uint32_t bgr);
     void line(double x1, double y1, double x2, double y2) { line(x1, y1, x2, y2, m_foreColor); }
-    void box(double x1, double y1, double x2, double y2, std::uint32_t bgr);  // outline
+    void box(double x1, double y1, double x2, double y2, std::uint32_t bgr); // outline
     void fill(double x1, double y1, double x2, double y2, std::uint32_t bgr); // filled
     // Text with its top-left corner at (x, y), in the draw font and the fore colour.
     void print(double x, double y, const QString& text);

@@ -3,7 +3,6 @@
 #include <QIcon>
 #include <QString>
 #include <QWidget>
-
 #include <vector>
 
 namespace vantrak {

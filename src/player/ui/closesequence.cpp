@@ -21,7 +21,6 @@ constexpr const char* kEjectQuestion = "Eject the CD now?";
 constexpr int kKeepPlayingStyle = kMbYesNoCancel | kMbIconQuestion;
 constexpr int kEjectStyle = kMbYesNoCancel | kMbIconQuestion | kMbDefaultButton2;
 
-
 } // namespace
 
 CloseSequence::CloseSequence(Music& music)

@@ -54,7 +54,10 @@ void Music::SetTapeLength(int choice)
     m_writes.setText(FitCap, QString::fromStdU16String(FitCaption(length)));
 }
 
-void Music::PlaySelection() { m_trackProgramming.sequencer().PlaySelection(); }
+void Music::PlaySelection()
+{
+    m_trackProgramming.sequencer().PlaySelection();
+}
 
 void Music::HandOverAtEntryEnd(long trackLengthSeconds, std::int32_t position)
 {

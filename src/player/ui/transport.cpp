@@ -2,13 +2,13 @@
 
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
-#include "programming/sequencer.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/picturestrip.h"
 #include "player/readoutrules.h"
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
 #include "programming/formatmmss.h"
+#include "programming/sequencer.h"
 #include "programming/tracklines.h"
 
 #include <QLabel>

@@ -1,8 +1,7 @@
 #include "programming/ui/dialogsupport.h"
 
-#include "player/ui/dialogplacement.h"
-
 #include "platform/ui/messageboxes.h"
+#include "player/ui/dialogplacement.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

@@ -88,8 +88,8 @@ const std::vector<Menu> kMenus = {
             { "DoDigital", "&Digital", "", true, false } } },
     { "DoHelp", "&Help",
         { { "DoContents", "&Contents", "F1", true, false },
-            { "DoHelponHelp", "&Help on Help", "F2", true, false },
-            { "Sep2", "", "", true, false }, { "DoAbout", "&About Vantrak...", "", true, false },
+            { "DoHelponHelp", "&Help on Help", "F2", true, false }, { "Sep2", "", "", true, false },
+            { "DoAbout", "&About Vantrak...", "", true, false },
             { "LastSep", "", "", false, false }, // hidden, so not enabled either
             { "DoStandbyOff", "Turn Standby Mode Off", "", false, false } } },
 };

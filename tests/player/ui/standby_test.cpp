@@ -7,8 +7,8 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QKeyEvent>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -232,17 +232,16 @@ bool pressShortcut(QWidget* window, const QKeySequence& keys)
 {
     QApplication::setActiveWindow(window);
     const auto combination = keys[0];
-    return qt_sendShortcutOverrideEvent(window, 0, combination.key(),
-        combination.keyboardModifiers(), QString(), false, 1);
+    return qt_sendShortcutOverrideEvent(
+        window, 0, combination.key(), combination.keyboardModifiers(), QString(), false, 1);
 }
 
 TEST(Standby, ShortcutKeysOfTheDisabledMenusAreDeadUntilStandbyEnds)
 {
     PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n");
     auto& menus = rig.music->menus;
-    QAction* const items[] = { menus.DoLoad, menus.DoCatalogue, menus.DoControl,
-        menus.DoExecute, menus.DoSelect, menus.DoHide, menus.DoIconOn, menus.DoItalic,
-        menus.DoBlack, menus.DoShow };
+    QAction* const items[] = { menus.DoLoad, menus.DoCatalogue, menus.DoControl, menus.DoExecute,
+        menus.DoSelect, menus.DoHide, menus.DoIconOn, menus.DoItalic, menus.DoBlack, menus.DoShow };
     std::vector<std::string> fired;
     for (QAction* item : items) {
         QObject::connect(item, &QAction::triggered, rig.music.get(),

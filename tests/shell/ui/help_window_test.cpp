@@ -7,9 +7,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QScreen>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
