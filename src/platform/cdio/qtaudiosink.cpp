@@ -11,6 +11,7 @@ namespace {
 
 // Deep enough to ride over a slow read, shallow enough that a new play is heard at once.
 constexpr int kBufferMs = 500;
+constexpr qsizetype kBufferBytes = kBufferMs * kSampleRate / 1000 * kBytesPerSampleFrame;
 constexpr std::int64_t kMicrosecondsPerSecond = 1'000'000;
 
 QAudioFormat cdAudioFormat()
@@ -35,10 +36,12 @@ bool QtAudioSink::start()
 {
     if (m_device.isNull())
         return false;
-    if (!m_sink) {
+    if (!m_sink)
         m_sink = std::make_unique<QAudioSink>(m_device, cdAudioFormat());
-        m_sink->setBufferSize(kBufferMs * kSampleRate / 1000 * kBytesPerSampleFrame);
-    }
+    // Asked for again on every start: the Qt sink keeps the size the server granted last time,
+    // and PulseAudio grants less than asked (its own latency off), so each restart would
+    // shrink the buffer until it no longer lasts from one pump to the next.
+    m_sink->setBufferSize(kBufferBytes);
     m_io = m_sink->start();
     // Without a sound server the start ends at once, stopped with an error.
     if (m_io == nullptr || m_sink->state() == QAudio::StoppedState) {

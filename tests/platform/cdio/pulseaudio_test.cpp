@@ -18,19 +18,33 @@ using namespace std::chrono_literals;
 constexpr double kTones[] = { 440, 660, 880 };
 // Sector windows either side of a boundary may hear both tones.
 constexpr int kBoundaryWindows = 2;
+// Every stop and play restarts the stream; a long session does it many times.
+constexpr int kRestarts = 12;
+// The drive fills the sink every 100 ms: the room after a start has to outlast two of those.
+constexpr std::int64_t kLeastRoomBytes = kSampleRate / 5 * kBytesPerSampleFrame;
+
+const char* testSink()
+{
+    const char* sink = std::getenv("VANTRAK_TEST_PULSE_SINK");
+    return sink == nullptr || *sink == '\0' ? nullptr : sink;
+}
+
+QAudioDevice outputNamed(const char* sink)
+{
+    for (const QAudioDevice& device : QMediaDevices::audioOutputs()) {
+        if (device.id() == QByteArray(sink))
+            return device;
+    }
+    return {};
+}
 
 // Real sound through a real PulseAudio server: the sink's monitor is recorded and checked.
 TEST(PulseAudio, PlaysTheTonesOfTheRightTracksInOrder)
 {
-    const char* sink = std::getenv("VANTRAK_TEST_PULSE_SINK");
-    if (sink == nullptr || *sink == '\0')
+    const char* sink = testSink();
+    if (sink == nullptr)
         GTEST_SKIP() << "VANTRAK_TEST_PULSE_SINK is not set: no PulseAudio server to play through";
-
-    QAudioDevice output;
-    for (const QAudioDevice& device : QMediaDevices::audioOutputs()) {
-        if (device.id() == QByteArray(sink))
-            output = device;
-    }
+    const QAudioDevice output = outputNamed(sink);
     ASSERT_FALSE(output.isNull()) << "the sound server has no sink " << sink;
 
     const test::TempFolder folder;
@@ -66,6 +80,23 @@ TEST(PulseAudio, PlaysTheTonesOfTheRightTracksInOrder)
     EXPECT_NEAR(runs[0].windows, 90, kBoundaryWindows) << test::describe(runs);
     EXPECT_EQ(runs[1].frequency, 880) << test::describe(runs);
     EXPECT_NEAR(runs[1].windows, 75, kBoundaryWindows) << test::describe(runs);
+}
+
+// The server grants a stream less buffer than asked; a restart must not ask for only that.
+TEST(PulseAudio, EveryRestartOffersTheFullBuffer)
+{
+    const char* sink = testSink();
+    if (sink == nullptr)
+        GTEST_SKIP() << "VANTRAK_TEST_PULSE_SINK is not set: no PulseAudio server to play through";
+    const QAudioDevice output = outputNamed(sink);
+    ASSERT_FALSE(output.isNull()) << "the sound server has no sink " << sink;
+
+    QtAudioSink audio(output);
+    for (int start = 0; start < kRestarts; ++start) {
+        ASSERT_TRUE(audio.start()) << "start " << start;
+        EXPECT_GE(audio.writableBytes(), kLeastRoomBytes) << "start " << start;
+        audio.stop();
+    }
 }
 
 } // namespace
