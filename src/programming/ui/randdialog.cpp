@@ -91,6 +91,8 @@ void RandDialog::Dups_Click()
 {
     MaxCnt->show();
     MaxCnt->selectAll();
+    // The selected count is meant to be typed over, so the typing has to land in it.
+    MaxCnt->setFocus();
 }
 
 void RandDialog::Unique_Click()

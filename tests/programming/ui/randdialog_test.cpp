@@ -105,6 +105,7 @@ TEST_F(RandDialogTest, OptionsShowAndHideTheCount)
     dialog->Dups->click();
     EXPECT_TRUE(dialog->MaxCnt->isVisible());
     EXPECT_EQ(dialog->MaxCnt->selectedText(), "12");
+    EXPECT_EQ(dialog->focusWidget(), dialog->MaxCnt) << "typing goes straight into the count";
     dialog->Unique->click();
     EXPECT_FALSE(dialog->MaxCnt->isVisible());
 
