@@ -58,4 +58,17 @@ QRect twipsToPixels(double left, double top, double width, double height)
     return QRect(x, y, twipsToPixels(left + width) - x, twipsToPixels(top + height) - y);
 }
 
+QRect pixelsToTwips(const QRect& pixels)
+{
+    const auto whole = [](int value) { return static_cast<int>(pixelsToTwips(value)); };
+    return { whole(pixels.left()), whole(pixels.top()), whole(pixels.width()),
+        whole(pixels.height()) };
+}
+
+QSize pixelsToTwips(const QSize& pixels)
+{
+    return { static_cast<int>(pixelsToTwips(pixels.width())),
+        static_cast<int>(pixelsToTwips(pixels.height())) };
+}
+
 } // namespace vantrak

@@ -2,6 +2,7 @@
 
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 
 namespace vantrak {
 
@@ -15,6 +16,9 @@ void setLogicalDpiForTests(double dpi);
 
 int twipsToPixels(double twips);
 double pixelsToTwips(int pixels);
+// A rectangle or size in pixels, in whole twips.
+QRect pixelsToTwips(const QRect& pixels);
+QSize pixelsToTwips(const QSize& pixels);
 QRect twipsToPixels(double left, double top, double width, double height);
 
 } // namespace vantrak

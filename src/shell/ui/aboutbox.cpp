@@ -124,13 +124,8 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
     connect(Timer1, &QTimer::timeout, this, &AboutBox::Timer1_Timer);
 
     if (mainWindow) {
-        const QRect frame = mainWindow->frameGeometry();
-        const QPoint at = positionOver(QRect(static_cast<int>(pixelsToTwips(frame.left())),
-                                           static_cast<int>(pixelsToTwips(frame.top())),
-                                           static_cast<int>(pixelsToTwips(frame.width())),
-                                           static_cast<int>(pixelsToTwips(frame.height()))),
-            QSize(static_cast<int>(pixelsToTwips(mainWindow->width())),
-                static_cast<int>(pixelsToTwips(mainWindow->height()))));
+        const QPoint at = positionOver(
+            pixelsToTwips(mainWindow->frameGeometry()), pixelsToTwips(mainWindow->size()));
         move(twipsToPixels(at.x()), twipsToPixels(at.y()));
     }
     follow();

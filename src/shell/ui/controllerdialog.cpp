@@ -104,13 +104,8 @@ ControllerDialog::ControllerDialog(ControllerServices& services, ControllerResul
     connect(Cancel, &QPushButton::clicked, this, &ControllerDialog::Cancel_Click);
 
     if (mainWindow) {
-        const QRect frame = mainWindow->frameGeometry();
-        const QPoint at = positionOver(QRect(static_cast<int>(pixelsToTwips(frame.left())),
-                                           static_cast<int>(pixelsToTwips(frame.top())),
-                                           static_cast<int>(pixelsToTwips(frame.width())),
-                                           static_cast<int>(pixelsToTwips(frame.height()))),
-            QSize(static_cast<int>(pixelsToTwips(mainWindow->width())),
-                static_cast<int>(pixelsToTwips(mainWindow->height()))));
+        const QPoint at = positionOver(
+            pixelsToTwips(mainWindow->frameGeometry()), pixelsToTwips(mainWindow->size()));
         move(twipsToPixels(at.x()), twipsToPixels(at.y()));
     }
     Form_Load(searchPath);
