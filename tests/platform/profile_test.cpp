@@ -1,4 +1,5 @@
 #include "platform/profile.h"
+#include "support/files.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,21 +24,6 @@ using namespace std::string_view_literals;
 QByteArray bytesOf(std::string_view text)
 {
     return QByteArray(text.data(), qsizetype(text.size()));
-}
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
 }
 
 class ProfileTest : public testing::Test {

@@ -1,4 +1,5 @@
 #include "shell/settings.h"
+#include "support/files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -6,21 +7,6 @@
 
 namespace vantrak {
 namespace {
-
-void putFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    ASSERT_EQ(file.write(bytes), bytes.size());
-}
-
-QByteArray fileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return "<unreadable>";
-    return file.readAll();
-}
 
 class SettingsTest : public testing::Test {
 protected:
