@@ -1,0 +1,98 @@
+#include "faults/faultdriver.h"
+
+#include "catalogue/cataloguefiles.h"
+#include "catalogue/editorentry.h"
+#include "catalogue/entrysearch.h"
+#include "platform/profile.h"
+
+#include <QString>
+#include <dlfcn.h>
+#include <fstream>
+
+namespace vantrak::faults {
+
+namespace {
+
+// The fault layer's switch, when it is loaded: only the operation itself is counted.
+void arm(bool on)
+{
+    using Arm = void (*)(int);
+    static const auto f = reinterpret_cast<Arm>(::dlsym(RTLD_DEFAULT, "vantrak_faults_arm"));
+    if (f)
+        f(on ? 1 : 0);
+}
+
+struct Outcome {
+    std::string kind;
+    std::u16string message;
+};
+
+Outcome fromError(const std::optional<CatalogueError>& error)
+{
+    if (!error)
+        return { "changed", {} };
+    if (error->message.ends_with(u"Nothing was changed."))
+        return { "unchanged", error->message };
+    return { "unknown", error->message };
+}
+
+// The editor's OK: the entry of that title and artist is updated, or a new one appended.
+Outcome save(const std::filesystem::path& directory, const std::u16string& title)
+{
+    EditorFields fields;
+    fields.Title = title;
+    fields.Artist = title == u"Two" ? u"B" : u"New";
+    fields.RecordCompany = u"Label";
+    fields.Category = u"Rock";
+    const DiscIdentity DiscId { 7, 8, 9 };
+    const auto found = FirstEntryWhere(directory, EntryNames(fields.Title, fields.Artist));
+    CatalogueEntry entry;
+    int record = 0;
+    if (found) {
+        entry = found->entry;
+        FillEntry(entry, fields, DiscId);
+        record = found->record;
+    } else {
+        entry = NewEntry(fields, DiscId);
+        record = CountEntries(directory) + 1;
+    }
+    return fromError(WriteEntry(directory, record, entry));
+}
+
+Outcome run(const std::string& operation, const std::filesystem::path& directory)
+{
+    if (operation == "append")
+        return save(directory, u"Added");
+    if (operation == "update")
+        return save(directory, u"Two");
+    if (operation == "delete")
+        return fromError(RewriteWithout(directory, [](const CatalogueEntry& entry) {
+            return entry.DiscId[0] == 2;
+        }).error);
+    if (operation == "convert")
+        return fromError(ConvertVersion1Catalogue(directory).error);
+    if (operation == "settings") {
+        const ProfileEntry entries[] = { { "Position", "Top", "300" }, { "New", "Key", "1" } };
+        const bool written = ProfileFile(QString::fromStdString(directory / "trakvans.ini"))
+                                 .write(entries);
+        return { written ? "changed" : "unchanged", {} };
+    }
+    if (operation == "start")
+        return fromError(ConvertVersion1Catalogue(directory).error);
+    return { "unknown", u"no such operation" };
+}
+
+} // namespace
+
+int RunOperation(const std::string& operation, const std::filesystem::path& directory,
+    const std::filesystem::path& outcomeFile)
+{
+    arm(true);
+    const Outcome outcome = run(operation, directory);
+    arm(false);
+    std::ofstream out(outcomeFile);
+    out << outcome.kind << '\t' << QString::fromStdU16String(outcome.message).toStdString() << '\n';
+    return out ? 0 : 1;
+}
+
+} // namespace vantrak::faults
