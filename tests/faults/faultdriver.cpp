@@ -2,7 +2,7 @@
 
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/editorentry.h"
-#include "catalogue/entrysearch.h"
+#include "catalogue/editorsave.h"
 #include "platform/profile.h"
 
 #include <QString>
@@ -44,19 +44,7 @@ Outcome save(const std::filesystem::path& directory, const std::u16string& title
     fields.Artist = title == u"Two" ? u"B" : u"New";
     fields.RecordCompany = u"Label";
     fields.Category = u"Rock";
-    const DiscIdentity DiscId { 7, 8, 9 };
-    const auto found = FirstEntryWhere(directory, EntryNames(fields.Title, fields.Artist));
-    CatalogueEntry entry;
-    int record = 0;
-    if (found) {
-        entry = found->entry;
-        FillEntry(entry, fields, DiscId);
-        record = found->record;
-    } else {
-        entry = NewEntry(fields, DiscId);
-        record = CountEntries(directory) + 1;
-    }
-    return fromError(WriteEntry(directory, record, entry));
+    return fromError(SaveEditorEntry(directory, fields, DiscIdentity { 7, 8, 9 }).error);
 }
 
 Outcome run(const std::string& operation, const std::filesystem::path& directory)
@@ -77,8 +65,12 @@ Outcome run(const std::string& operation, const std::filesystem::path& directory
                                  .write(entries);
         return { written ? "changed" : "unchanged", {} };
     }
-    if (operation == "start")
-        return fromError(ConvertVersion1Catalogue(directory).error);
+    if (operation == "start") {
+        // What the program's start does to these files before the main window loads.
+        const Outcome outcome = fromError(ConvertVersion1Catalogue(directory).error);
+        ProfileFile(QString::fromStdString(directory / "trakvans.ini")).removeStaleWorkFile();
+        return outcome;
+    }
     return { "unknown", u"no such operation" };
 }
 

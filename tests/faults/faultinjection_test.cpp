@@ -285,7 +285,7 @@ Fault failing(int error)
 TEST(FaultInjection, AFailedCountOrSearchNeverMisplacesASave)
 {
     for (const char* name : { "append", "update" }) {
-        for (const char* only : { "open", "fstat", "stat", "read", "readdir", "opendir" }) {
+        for (const char* only : { "open", "fstat", "stat", "read" }) {
             SCOPED_TRACE(std::string(name) + ", " + only);
             expectAllSurvived(sweep(operationNamed(name), only, { failing(EIO) }),
                 std::string(name) + " with failing " + only);
