@@ -1,26 +1,18 @@
 #include "faults/faultdriver.h"
 
+#include "faults/faultlayer.h"
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/editorentry.h"
 #include "catalogue/editorsave.h"
+#include "faults/faultlayer.h"
 #include "platform/profile.h"
 
 #include <QString>
-#include <dlfcn.h>
 #include <fstream>
 
 namespace vantrak::faults {
 
 namespace {
-
-// The fault layer's switch, when it is loaded: only the operation itself is counted.
-void arm(bool on)
-{
-    using Arm = void (*)(int);
-    static const auto f = reinterpret_cast<Arm>(::dlsym(RTLD_DEFAULT, "vantrak_faults_arm"));
-    if (f)
-        f(on ? 1 : 0);
-}
 
 struct Outcome {
     std::string kind;
@@ -79,9 +71,10 @@ Outcome run(const std::string& operation, const std::filesystem::path& directory
 int RunOperation(const std::string& operation, const std::filesystem::path& directory,
     const std::filesystem::path& outcomeFile)
 {
-    arm(true);
+    // Only the operation itself is counted.
+    Arm(true);
     const Outcome outcome = run(operation, directory);
-    arm(false);
+    Arm(false);
     std::ofstream out(outcomeFile);
     out << outcome.kind << '\t' << QString::fromStdU16String(outcome.message).toStdString() << '\n';
     return out ? 0 : 1;

@@ -1,12 +1,14 @@
 // Every file call of the catalogue and settings writes is failed in turn, or the process is
-// killed there, through the preloaded fault layer; after each run the files must be as before
+// killed there, through the fault layer; after each run the files must be as before
 // or as after the write, the message must say which, and the next start must leave no work
 // file behind.
 
 #include "catalogue/catalogue_fixtures.h"
 #include "faults/faultdriver.h"
+#include "faults/faultlayer.h"
 
 #include <cerrno>
+#include <fcntl.h>
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
@@ -88,7 +90,6 @@ struct Fault {
     int error = EIO;
     bool kill = false;
     const char* only = nullptr; // the calls counted; all file calls when null
-    bool preload = true;
 };
 
 struct Run {
@@ -97,37 +98,15 @@ struct Run {
     std::string message;
 };
 
-std::string selfPath()
-{
-    return std::filesystem::read_symlink("/proc/self/exe");
-}
-
-Run runChild(const char* operation, const TempDirectory& dir, const Fault& fault,
-    const std::string& log = {})
+// Runs the operation in a forked child with the fault layer armed by the plan.
+Run runChild(const char* operation, const TempDirectory& dir, const Fault& fault, int logFd = -1)
 {
     const std::filesystem::path outcome = dir.path().string() + ".outcome";
     std::filesystem::remove(outcome);
     const pid_t child = ::fork();
     if (child == 0) {
-        if (fault.preload) {
-            ::setenv("LD_PRELOAD", VANTRAK_FAULT_SHIM, 1);
-            // A sanitizer build wants its runtime first; the layer is only a few calls.
-            ::setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
-        }
-        ::setenv("VANTRAK_FAULT_AT", std::to_string(fault.at).c_str(), 1);
-        ::setenv("VANTRAK_FAULT_ERRNO", std::to_string(fault.error).c_str(), 1);
-        if (fault.kill)
-            ::setenv("VANTRAK_FAULT_KILL", "1", 1);
-        if (fault.only)
-            ::setenv("VANTRAK_FAULT_ONLY", fault.only, 1);
-        if (!log.empty())
-            ::setenv("VANTRAK_FAULT_LOG", log.c_str(), 1);
-        const std::string self = selfPath();
-        const std::string directory = dir.path().string();
-        const std::string outcomeName = outcome.string();
-        ::execl(self.c_str(), self.c_str(), "--drive", operation, directory.c_str(),
-            outcomeName.c_str(), static_cast<char*>(nullptr));
-        ::_exit(127);
+        faults::SetPlan({ fault.at, fault.error, fault.kill, fault.only ? fault.only : "", logFd });
+        ::_exit(faults::RunOperation(operation, dir.path(), outcome));
     }
     int status = 0;
     ::waitpid(child, &status, 0);
@@ -147,8 +126,10 @@ long pointsOf(const Operation& op, const char* only)
 {
     TempDirectory dir;
     prepare(dir, op.before);
-    const std::string log = dir.path().string() + ".log";
-    runChild(op.name, dir, Fault { 0, 0, false, only }, log);
+    const std::filesystem::path log = dir.path().string() + ".log";
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    runChild(op.name, dir, Fault { 0, 0, false, only }, fd);
+    ::close(fd);
     std::ifstream in(log);
     long lines = 0;
     for (std::string line; std::getline(in, line);)
@@ -162,7 +143,7 @@ Files afterOf(const Operation& op)
 {
     TempDirectory dir;
     prepare(dir, op.before);
-    const Run run = runChild(op.name, dir, Fault { .preload = false });
+    const Run run = runChild(op.name, dir, Fault {});
     EXPECT_EQ(run.kind, "changed") << op.name << ": " << run.message;
     return filesOf(dir);
 }
@@ -214,7 +195,7 @@ std::optional<std::string> check(const Operation& op, const Files& after, const 
             return "the settings file's mode changed";
     }
     // The next start tidies up; nothing of the write may stay beyond it.
-    const Run start = runChild("start", dir, Fault { .preload = false });
+    const Run start = runChild("start", dir, Fault {});
     for (const std::string& name : dir.names()) {
         if (isWorkFile(name))
             return "work file " + name + " left after the next start";
@@ -225,6 +206,18 @@ std::optional<std::string> check(const Operation& op, const Files& after, const 
     (void)start;
     return std::nullopt;
 }
+
+// The sweep makes thousands of files and flushes each to disk: on a memory file system that
+// costs nothing, and its files behave alike for this (renames, links, exclusive creation).
+class MemoryFolders final : public testing::Environment {
+public:
+    void SetUp() override
+    {
+        if (::access("/dev/shm", W_OK | X_OK) == 0)
+            ::setenv("TMPDIR", "/dev/shm", 1);
+    }
+};
+const auto* const kMemoryFolders = testing::AddGlobalTestEnvironment(new MemoryFolders);
 
 struct Tally {
     long tried = 0;
@@ -345,10 +338,3 @@ TEST(FaultInjection, EveryFileCallOfEveryWriteFailsOrDiesSafely)
 } // namespace
 } // namespace vantrak
 
-int main(int argc, char** argv)
-{
-    if (argc == 5 && std::string_view(argv[1]) == "--drive")
-        return vantrak::faults::RunOperation(argv[2], argv[3], argv[4]);
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

@@ -1,9 +1,8 @@
-// An LD_PRELOAD layer over the C library's file calls, for fault-injection tests. While armed
-// (vantrak_faults_arm), every file call is counted; the call whose number is
-// VANTRAK_FAULT_AT fails with VANTRAK_FAULT_ERRNO, or the process is killed there when
-// VANTRAK_FAULT_KILL is set. VANTRAK_FAULT_ONLY limits the counting to a comma-separated list
-// of call names ("close", "stat,statx"); VANTRAK_FAULT_LOG names a file that receives the name
-// of every counted call, one a line.
+// The fault layer: the test program's own definitions of the C library's file calls, which
+// take their place for every library in the process, and pass each call on to the C library
+// unless the plan says it fails.
+
+#include "faults/faultlayer.h"
 
 #include <atomic>
 #include <cerrno>
@@ -20,57 +19,33 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
+namespace vantrak::faults {
+
 namespace {
 
 std::atomic<bool> g_armed { false };
 std::atomic<long> g_count { 0 };
 thread_local bool t_inside = false;
-
-struct Plan {
-    long at = 0;
-    int error = EIO;
-    bool kill = false;
-    std::string only;
-    int log = -1;
-};
-
-const Plan& plan()
-{
-    static const Plan p = [] {
-        Plan made;
-        if (const char* at = std::getenv("VANTRAK_FAULT_AT"))
-            made.at = std::atol(at);
-        if (const char* error = std::getenv("VANTRAK_FAULT_ERRNO"))
-            made.error = std::atoi(error);
-        made.kill = std::getenv("VANTRAK_FAULT_KILL") != nullptr;
-        if (const char* only = std::getenv("VANTRAK_FAULT_ONLY"))
-            made.only = std::string(",") + only + ",";
-        if (const char* log = std::getenv("VANTRAK_FAULT_LOG"))
-            made.log = static_cast<int>(
-                ::syscall(SYS_openat, AT_FDCWD, log, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644));
-        return made;
-    }();
-    return p;
-}
+Plan g_plan;
 
 // True when this call is to fail (errno is set then).
 bool strike(const char* name)
 {
     if (!g_armed.load() || t_inside)
         return false;
-    const Plan& p = plan();
-    if (!p.only.empty() && p.only.find(std::string(",") + name + ",") == std::string::npos)
+    if (!g_plan.only.empty()
+        && ("," + g_plan.only + ",").find(std::string(",") + name + ",") == std::string::npos)
         return false;
     const long number = ++g_count;
-    if (p.log >= 0) {
+    if (g_plan.logFd >= 0) {
         const std::string line = std::to_string(number) + " " + name + "\n";
-        ::syscall(SYS_write, p.log, line.data(), line.size());
+        ::syscall(SYS_write, g_plan.logFd, line.data(), line.size());
     }
-    if (number != p.at)
+    if (number != g_plan.at)
         return false;
-    if (p.kill)
+    if (g_plan.kill)
         ::syscall(SYS_kill, ::getpid(), SIGKILL);
-    errno = p.error;
+    errno = g_plan.error;
     return true;
 }
 
@@ -92,17 +67,24 @@ auto real(F f, Args... args)
 
 } // namespace
 
+void SetPlan(Plan plan)
+{
+    g_plan = std::move(plan);
+    g_count = 0;
+}
+
+void Arm(bool on)
+{
+    g_armed = on;
+}
+
+} // namespace vantrak::faults
+
+using vantrak::faults::next;
+using vantrak::faults::real;
+using vantrak::faults::strike;
+
 extern "C" {
-
-void vantrak_faults_arm(int on)
-{
-    g_armed = on != 0;
-}
-
-long vantrak_faults_count()
-{
-    return g_count.load();
-}
 
 #define VANTRAK_INT_CALL(name, params, args)                                                      \
     int name params                                                                                \
