@@ -90,6 +90,7 @@ struct Fault {
     int error = EIO;
     bool kill = false;
     const char* only = nullptr; // the calls counted; all file calls when null
+    bool andTheNext = false; // the call after `at` fails too
 };
 
 struct Run {
@@ -105,7 +106,8 @@ Run runChild(const char* operation, const TempDirectory& dir, const Fault& fault
     std::filesystem::remove(outcome);
     const pid_t child = ::fork();
     if (child == 0) {
-        faults::SetPlan({ fault.at, fault.error, fault.kill, fault.only ? fault.only : "", logFd });
+        faults::SetPlan({ fault.at, fault.andTheNext ? fault.at + 1 : 0, fault.error, fault.kill,
+            fault.only ? fault.only : "", logFd });
         ::_exit(faults::RunOperation(operation, dir.path(), outcome));
     }
     int status = 0;
@@ -128,7 +130,7 @@ long pointsOf(const Operation& op, const char* only)
     prepare(dir, op.before);
     const std::filesystem::path log = dir.path().string() + ".log";
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    runChild(op.name, dir, Fault { 0, 0, false, only }, fd);
+    runChild(op.name, dir, Fault { 0, 0, false, only, false }, fd);
     ::close(fd);
     std::ifstream in(log);
     long lines = 0;
@@ -222,6 +224,7 @@ const auto* const kMemoryFolders = testing::AddGlobalTestEnvironment(new MemoryF
 struct Tally {
     long tried = 0;
     long survived = 0;
+    std::map<std::string, long> outcomes; // what the runs reported, or "killed"
     std::vector<std::string> failures;
 };
 
@@ -240,6 +243,7 @@ Tally sweep(const Operation& op, const char* only, const std::vector<Fault>& kin
             prepare(dir, op.before);
             const Run run = runChild(op.name, dir, fault);
             ++tally.tried;
+            ++tally.outcomes[run.killed ? "killed" : run.kind];
             if (const auto wrong = check(op, after, dir, run))
                 tally.failures.push_back(std::string(op.name) + ", " + describe(fault) + ": " + *wrong);
             else
@@ -252,7 +256,10 @@ Tally sweep(const Operation& op, const char* only, const std::vector<Fault>& kin
 void expectAllSurvived(const Tally& tally, const std::string& what)
 {
     std::cout << "[ faults   ] " << what << ": " << tally.tried << " points tried, "
-              << tally.survived << " survived\n";
+              << tally.survived << " survived (";
+    for (const auto& [kind, count] : tally.outcomes)
+        std::cout << " " << kind << " " << count;
+    std::cout << " )\n";
     EXPECT_EQ(tally.survived, tally.tried);
     for (std::size_t i = 0; i < tally.failures.size() && i < 20; ++i)
         ADD_FAILURE() << tally.failures[i];
@@ -270,7 +277,7 @@ const Operation& operationNamed(std::string_view name)
 
 Fault failing(int error)
 {
-    return Fault { 0, error, false, nullptr };
+    return Fault { 0, error, false, nullptr, false };
 }
 
 // A save decides from a count and a search where its record goes; a read error in either
@@ -304,6 +311,24 @@ TEST(FaultInjection, AFailedCloseIsReportedTruthfully)
     }
 }
 
+// Two failures in a row: a write fails, and so does what would mend it (the restore of the old
+// record) or tell its effect (reading back a record whose close failed). The message must
+// then say that it is not known whether the catalogue changed.
+TEST(FaultInjection, AWriteWhoseEffectCannotBeToldSaysSo)
+{
+    Fault twice = failing(EIO);
+    twice.andTheNext = true;
+    for (const char* name : { "append", "update" }) {
+        for (const char* only : { "close,open", "write,ftruncate" }) {
+            SCOPED_TRACE(std::string(name) + ", " + only);
+            const Tally tally = sweep(operationNamed(name), only, { twice });
+            expectAllSurvived(tally, std::string(name) + " with failing " + only + " twice");
+            EXPECT_GT(tally.outcomes.contains("unknown") ? tally.outcomes.at("unknown") : 0, 0)
+                << "no run left the outcome unknown";
+        }
+    }
+}
+
 // A kill at any point of a deletion or a conversion leaves work files that the next start
 // removes.
 TEST(FaultInjection, KilledWritesLeaveNoWorkFileAfterTheNextStart)
@@ -328,9 +353,10 @@ TEST(FaultInjection, EveryFileCallOfEveryWriteFailsOrDiesSafely)
         expectAllSurvived(tally, op.name);
         total.tried += tally.tried;
         total.survived += tally.survived;
+        for (const auto& [kind, count] : tally.outcomes)
+            total.outcomes[kind] += count;
     }
-    std::cout << "[ faults   ] all writes: " << total.tried << " points tried, " << total.survived
-              << " survived\n";
+    expectAllSurvived(total, "all writes");
     RecordProperty("points_tried", std::to_string(total.tried));
     RecordProperty("points_survived", std::to_string(total.survived));
 }

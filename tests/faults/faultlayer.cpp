@@ -41,9 +41,9 @@ bool strike(const char* name)
         const std::string line = std::to_string(number) + " " + name + "\n";
         ::syscall(SYS_write, g_plan.logFd, line.data(), line.size());
     }
-    if (number != g_plan.at)
+    if (number != g_plan.at && number != g_plan.also)
         return false;
-    if (g_plan.kill)
+    if (g_plan.kill && number == g_plan.at)
         ::syscall(SYS_kill, ::getpid(), SIGKILL);
     errno = g_plan.error;
     return true;

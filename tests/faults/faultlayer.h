@@ -12,6 +12,7 @@ namespace vantrak::faults {
 
 struct Plan {
     long at = 0; // the counted call that fails, from 1; 0 for none
+    long also = 0; // a second call that fails, never killed at; 0 for none
     int error = EIO;
     bool kill = false; // SIGKILL at that call instead of failing it
     std::string only; // comma-separated call names to count ("close", "stat,fstat"); all if empty
