@@ -78,6 +78,11 @@ void Arm(bool on)
     g_armed = on;
 }
 
+long Count()
+{
+    return g_count.load();
+}
+
 } // namespace vantrak::faults
 
 using vantrak::faults::next;

@@ -22,5 +22,7 @@ struct Plan {
 // For a forked child, before it arms the layer.
 void SetPlan(Plan plan);
 void Arm(bool on);
+// The calls counted since the plan was set.
+long Count();
 
 } // namespace vantrak::faults
