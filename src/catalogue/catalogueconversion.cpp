@@ -51,5 +51,4 @@ ConversionResult ConvertVersion1Catalogue(const std::filesystem::path& directory
     }
 }
 
-
 } // namespace vantrak

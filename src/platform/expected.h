@@ -9,8 +9,7 @@ namespace vantrak {
 
 // A value or the error that kept it from being had: what a read returns when its caller must
 // not take a failure for an answer (a failed count is not "no entries"). It cannot be ignored.
-template <typename T, typename E>
-class [[nodiscard]] Expected final {
+template <typename T, typename E> class [[nodiscard]] Expected final {
     static_assert(!std::is_same_v<T, E>);
 
 public:

@@ -7,8 +7,8 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
-#include <unistd.h>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace vantrak {

@@ -93,8 +93,8 @@ ReplacementFile::ReplacementFile(
     if (const auto taken = namesLike(directory, workName); !taken.empty())
         throw WorkFileInTheWay(taken.front());
     do {
-        m_fd = ::open(m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-            kCreatedMode);
+        m_fd = ::open(
+            m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kCreatedMode);
     } while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0) {
         if (errno == EEXIST)
@@ -155,8 +155,8 @@ void ReplacementFile::commitOver(const std::filesystem::path& target)
     // Someone may have put another file in the work file's place meanwhile: that one must
     // not take the target's name.
     if (!nameIsOurs(m_path))
-        throw std::system_error(std::make_error_code(std::errc::device_or_resource_busy),
-            "the work file was replaced");
+        throw std::system_error(
+            std::make_error_code(std::errc::device_or_resource_busy), "the work file was replaced");
     if (::rename(m_path.c_str(), target.c_str()) != 0) {
         const int error = errno;
         // A rename that reports failure has normally not happened; look rather than guess.

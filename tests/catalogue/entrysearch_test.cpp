@@ -49,8 +49,9 @@ TEST(EntrySearch, FindsTheFirstMatchingRecordInFileOrder)
 TEST(EntrySearch, ATrailingPartialRecordAndAMissingFileFindNothing)
 {
     TempDirectory dir;
-    EXPECT_FALSE(
-        answer(FirstEntryWhere(dir.path(), [](const CatalogueIndexFields&) { return true; })).has_value());
+    EXPECT_FALSE(answer(FirstEntryWhere(dir.path(), [](const CatalogueIndexFields&) {
+        return true;
+    })).has_value());
     // Searching does not create a catalogue.
     EXPECT_TRUE(dir.names().empty());
 

@@ -120,8 +120,7 @@ TEST(CatalogueWorkFiles, TheStartRemovesWorkFilesACrashLeftButNothingElse)
     } cases[] = {
         { "current_catalogue", threeRecords(), { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
         // The conversion still refuses the link in its way.
-        { "version_1_catalogue", version1Records(),
-            { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
+        { "version_1_catalogue", version1Records(), { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

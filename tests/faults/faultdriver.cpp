@@ -1,6 +1,5 @@
 #include "faults/faultdriver.h"
 
-#include "faults/faultlayer.h"
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/editorentry.h"
 #include "catalogue/editorsave.h"
@@ -53,8 +52,8 @@ Outcome run(const std::string& operation, const std::filesystem::path& directory
         return fromError(ConvertVersion1Catalogue(directory).error);
     if (operation == "settings") {
         const ProfileEntry entries[] = { { "Position", "Top", "300" }, { "New", "Key", "1" } };
-        const bool written = ProfileFile(QString::fromStdString(directory / "trakvans.ini"))
-                                 .write(entries);
+        const bool written
+            = ProfileFile(QString::fromStdString(directory / "trakvans.ini")).write(entries);
         return { written ? "changed" : "unchanged", {} };
     }
     if (operation == "start") {

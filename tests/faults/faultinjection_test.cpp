@@ -164,8 +164,8 @@ bool isWorkFile(const std::string& name)
 }
 
 // What is wrong with the directory after a broken run; nothing when all holds.
-std::optional<std::string> check(const Operation& op, const Files& after, const TempDirectory& dir,
-    const Run& run)
+std::optional<std::string> check(
+    const Operation& op, const Files& after, const TempDirectory& dir, const Run& run)
 {
     const Files now = filesOf(dir);
     const auto file = [&](const Files& files) {
@@ -245,7 +245,8 @@ Tally sweep(const Operation& op, const char* only, const std::vector<Fault>& kin
             ++tally.tried;
             ++tally.outcomes[run.killed ? "killed" : run.kind];
             if (const auto wrong = check(op, after, dir, run))
-                tally.failures.push_back(std::string(op.name) + ", " + describe(fault) + ": " + *wrong);
+                tally.failures.push_back(
+                    std::string(op.name) + ", " + describe(fault) + ": " + *wrong);
             else
                 ++tally.survived;
         }
@@ -306,8 +307,8 @@ TEST(FaultInjection, AFailedCloseIsReportedTruthfully)
 {
     for (const char* name : { "append", "update", "delete", "convert", "settings" }) {
         SCOPED_TRACE(name);
-        expectAllSurvived(
-            sweep(operationNamed(name), "close", { failing(EIO) }), std::string(name) + " with failing close");
+        expectAllSurvived(sweep(operationNamed(name), "close", { failing(EIO) }),
+            std::string(name) + " with failing close");
     }
 }
 
@@ -344,8 +345,8 @@ TEST(FaultInjection, KilledWritesLeaveNoWorkFileAfterTheNextStart)
 // process dies there.
 TEST(FaultInjection, EveryFileCallOfEveryWriteFailsOrDiesSafely)
 {
-    const std::vector<Fault> kinds
-        = { failing(ENOSPC), failing(EIO), failing(EACCES), failing(EINTR), Fault { .kill = true } };
+    const std::vector<Fault> kinds = { failing(ENOSPC), failing(EIO), failing(EACCES),
+        failing(EINTR), Fault { .kill = true } };
     Tally total;
     for (const Operation& op : operations()) {
         SCOPED_TRACE(op.name);
@@ -363,4 +364,3 @@ TEST(FaultInjection, EveryFileCallOfEveryWriteFailsOrDiesSafely)
 
 } // namespace
 } // namespace vantrak
-

@@ -83,7 +83,8 @@ TEST_F(SaveitFaultTest, TheEditorClosesOnlyWhenTheFileChangedAndSaysWhatIsTrue)
             writeCatalogue(three);
             const test::Bytes before = catalogueBytes();
             Saveit& e = open();
-            faults::SetPlan({ at, 0, EIO, false, "open,fstat,stat,read,write,fsync,close,rename", -1 });
+            faults::SetPlan(
+                { at, 0, EIO, false, "open,fstat,stat,read,write,fsync,close,rename", -1 });
             faults::Arm(true);
             c.act(e);
             faults::Arm(false);
