@@ -155,8 +155,7 @@ void ReplacementFile::commitOver(const std::filesystem::path& target)
     // Someone may have put another file in the work file's place meanwhile: that one must
     // not take the target's name.
     if (!nameIsOurs(m_path))
-        throw std::system_error(
-            std::make_error_code(std::errc::device_or_resource_busy), "the work file was replaced");
+        throw std::runtime_error("the work file was replaced by another file");
     if (::rename(m_path.c_str(), target.c_str()) != 0) {
         const int error = errno;
         // A rename that reports failure has normally not happened; look rather than guess.
