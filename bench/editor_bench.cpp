@@ -80,7 +80,7 @@ void BM_FindEntryToSave(benchmark::State& state)
     for (auto _ : state) {
         const auto found
             = FirstEntryWhere(catalogue.directory(), EntryNames(title, u"Some Artist"));
-        if (!found || found->record != entries)
+        if (!found || !*found || (*found)->record != entries)
             state.SkipWithError("the entry was not found");
         benchmark::DoNotOptimize(found);
     }

@@ -1,6 +1,7 @@
 #include "catalogue/cataloguefailure.h"
 #include "catalogue/cataloguefileio.h"
 #include "catalogue/cataloguefiles.h"
+#include "platform/replacementfile.h"
 
 #include <fcntl.h>
 
@@ -13,7 +14,13 @@ ConversionResult ConvertVersion1Catalogue(const std::filesystem::path& directory
     try {
         const std::filesystem::path path = FindFile(directory, kCatalogueFileName);
         const FileDescriptor source = OpenOrCreateForReading(path);
-        if (!source || SizeOf(source.get()) % kRecordSize == 0)
+        const std::uint64_t size = source ? SizeOf(source.get()) : 0;
+        // Every replacement of the catalogue is one rename, so a catalogue that can be looked
+        // at is whole: work files a crash left behind are stale now, and would stand in the
+        // way of a conversion.
+        RemoveStaleWorkFile(directory, kConversionWorkFileName);
+        RemoveStaleWorkFile(directory, kDeletionWorkFileName);
+        if (size % kRecordSize == 0)
             return {};
         const mode_t mode = ModeOf(source.get());
 
@@ -37,6 +44,8 @@ ConversionResult ConvertVersion1Catalogue(const std::filesystem::path& directory
         }
         target.commitOver(path);
         return { true, std::nullopt };
+    } catch (const ReplaceOutcomeUnknown& failure) {
+        return { false, UncertainCatalogueFailure(u"convert", failure) };
     } catch (const std::exception& failure) {
         return { false, CatalogueFailure(u"convert", failure) };
     }

@@ -5,7 +5,9 @@
 
 namespace vantrak {
 
-CatalogueError CatalogueFailure(std::u16string_view action, const std::exception& failure)
+namespace {
+
+std::u16string failureText(std::u16string_view action, const std::exception& failure)
 {
     // The system's own wording of the error, in the user's language when it has one.
     const auto* systemError = dynamic_cast<const std::system_error*>(&failure);
@@ -19,8 +21,21 @@ CatalogueError CatalogueFailure(std::u16string_view action, const std::exception
     message += u"\" (";
     message += QString::fromLocal8Bit(reason.data(), static_cast<qsizetype>(reason.size()))
                    .toStdU16String();
-    message += u"). Nothing was changed.";
-    return { message };
+    message += u")";
+    return message;
+}
+
+} // namespace
+
+CatalogueError CatalogueFailure(std::u16string_view action, const std::exception& failure)
+{
+    return { failureText(action, failure) + u". Nothing was changed.", false };
+}
+
+CatalogueError UncertainCatalogueFailure(std::u16string_view action, const std::exception& failure)
+{
+    return { failureText(action, failure) + u". It is not known whether the catalogue was changed.",
+        true };
 }
 
 } // namespace vantrak

@@ -12,10 +12,8 @@ namespace vantrak::fileio {
 
 namespace {
 
-// Reads in chunks that stay in the processor's cache while their records are decoded;
-// writes in larger ones.
+// Reads in chunks that stay in the processor's cache while their records are decoded.
 constexpr std::size_t kReadChunkBytes = 256 << 10;
-constexpr std::size_t kChunkBytes = 1 << 20;
 constexpr mode_t kPermissionBits = 07777;
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
@@ -63,16 +61,22 @@ void ThrowErrno(const char* what)
 
 std::filesystem::path FindFile(const std::filesystem::path& directory, std::string_view name)
 {
-    std::error_code error;
     const std::filesystem::path exact = directory / name;
-    if (std::filesystem::exists(exact, error))
+    struct stat info { };
+    if (::lstat(exact.c_str(), &info) == 0)
         return exact;
+    if (errno != ENOENT)
+        ThrowErrno("stat");
     std::string best;
-    for (const auto& item : std::filesystem::directory_iterator(directory, error)) {
-        const std::string candidate = item.path().filename().string();
+    std::error_code error;
+    std::filesystem::directory_iterator item(directory, error);
+    for (; !error && item != std::filesystem::directory_iterator(); item.increment(error)) {
+        const std::string candidate = item->path().filename().string();
         if (equalIgnoringCase(candidate, name) && (best.empty() || candidate < best))
             best = candidate;
     }
+    if (error)
+        throw std::system_error(error, "list the folder");
     return best.empty() ? exact : directory / best;
 }
 
@@ -95,8 +99,10 @@ FileDescriptor OpenOrCreateForReading(const std::filesystem::path& path)
         try {
             // An existing catalogue on a file system that refuses O_CREAT (mounted read-only).
             return OpenFile(path, O_RDONLY);
-        } catch (const std::system_error&) {
-            return {};
+        } catch (const std::system_error& failure) {
+            if (failure.code() == std::errc::no_such_file_or_directory)
+                return {};
+            throw;
         }
     }
 }
@@ -192,59 +198,6 @@ std::span<const std::uint8_t> RecordReader::next()
     const std::size_t whole = got - got % m_recordSize;
     m_offset += whole;
     return std::span<const std::uint8_t>(m_buffer).first(whole);
-}
-
-WorkFile::WorkFile(const std::filesystem::path& directory, std::string_view name, mode_t mode)
-    : m_directory(directory)
-    , m_path(FindFile(directory, name))
-    , m_fd(OpenFile(m_path, O_WRONLY | O_CREAT | O_TRUNC, mode))
-{
-    // The new file takes the place of the old one, so it keeps the old one's permissions.
-    if (::fchmod(m_fd.get(), mode) != 0) {
-        const int error = errno;
-        m_fd = FileDescriptor();
-        std::error_code ignored;
-        std::filesystem::remove(m_path, ignored);
-        throw std::system_error(error, std::generic_category(), "fchmod");
-    }
-    m_buffer.reserve(kChunkBytes);
-}
-
-WorkFile::~WorkFile()
-{
-    if (m_committed)
-        return;
-    m_fd = FileDescriptor();
-    std::error_code ignored;
-    std::filesystem::remove(m_path, ignored);
-}
-
-void WorkFile::write(std::span<const std::uint8_t> bytes)
-{
-    if (m_buffer.size() + bytes.size() > kChunkBytes)
-        flushBuffer();
-    if (bytes.size() >= kChunkBytes) {
-        WriteAll(m_fd.get(), bytes);
-        return;
-    }
-    m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
-}
-
-void WorkFile::flushBuffer()
-{
-    WriteAll(m_fd.get(), m_buffer);
-    m_buffer.clear();
-}
-
-void WorkFile::commitOver(const std::filesystem::path& target)
-{
-    flushBuffer();
-    SyncFile(m_fd.get());
-    m_fd.close();
-    if (::rename(m_path.c_str(), target.c_str()) != 0)
-        ThrowErrno("rename");
-    m_committed = true;
-    SyncDirectory(m_directory);
 }
 
 } // namespace vantrak::fileio

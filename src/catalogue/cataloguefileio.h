@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/replacementfile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <span>
@@ -37,12 +39,13 @@ private:
 [[noreturn]] void ThrowErrno(const char* what);
 
 // The file in directory whose name equals name without regard to ASCII case; the name as
-// given when there is none. An exact match wins, then the first match in name order.
+// given when there is none. An exact match wins, then the first match in name order. Throws
+// when the directory cannot be looked at: a name it might hold cannot be ruled out.
 std::filesystem::path FindFile(const std::filesystem::path& directory, std::string_view name);
 
 FileDescriptor OpenFile(const std::filesystem::path& path, int flags, mode_t mode = 0666);
-// Opens read-only, creating an empty file when there is none; an empty descriptor when even
-// that fails.
+// Opens read-only, creating an empty file when there is none; an empty descriptor when there
+// is none and none can be made. Any other failure throws.
 FileDescriptor OpenOrCreateForReading(const std::filesystem::path& path);
 
 std::uint64_t SizeOf(int fd);
@@ -70,27 +73,7 @@ private:
     std::vector<std::uint8_t> m_buffer;
 };
 
-// A work file that replaces its target only when complete: written, flushed to disk, then
-// renamed over the target and the directory flushed. Until then the target is untouched, and
-// a work file that is not committed removes itself.
-class WorkFile final {
-public:
-    WorkFile(const std::filesystem::path& directory, std::string_view name, mode_t mode);
-    ~WorkFile();
-    WorkFile(const WorkFile&) = delete;
-    WorkFile& operator=(const WorkFile&) = delete;
-
-    void write(std::span<const std::uint8_t> bytes);
-    void commitOver(const std::filesystem::path& target);
-
-private:
-    void flushBuffer();
-
-    std::filesystem::path m_directory;
-    std::filesystem::path m_path;
-    FileDescriptor m_fd;
-    std::vector<std::uint8_t> m_buffer;
-    bool m_committed = false;
-};
+// A work file that replaces its target only when complete (see platform/safereplace.h).
+using WorkFile = ReplacementFile;
 
 } // namespace vantrak::fileio

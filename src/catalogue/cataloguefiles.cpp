@@ -23,30 +23,62 @@ std::uint64_t offsetOf(int n)
     return static_cast<std::uint64_t>(n - 1) * kRecordSize;
 }
 
-// Puts back what an interrupted write may have changed. Best effort: the write failed
-// already, and the user hears about that.
-void restore(
+// Puts back what an interrupted write may have changed; false when that failed too, so the
+// catalogue may hold part of the new record.
+bool restore(
     int fd, std::span<const std::uint8_t> previous, std::uint64_t offset, std::uint64_t size)
 {
     try {
         WriteAt(fd, previous, offset);
     } catch (const std::system_error&) {
+        return false;
     }
-    if (::ftruncate(fd, static_cast<off_t>(size)) == 0)
-        ::fsync(fd);
+    if (::ftruncate(fd, static_cast<off_t>(size)) != 0)
+        return false;
+    ::fsync(fd);
+    return true;
+}
+
+// Whether the catalogue reads back record at offset, after a close failed once the record
+// had been flushed to disk. Nothing when that cannot be told.
+std::optional<bool> holdsRecord(
+    const std::filesystem::path& path, const CatalogueRecord& record, std::uint64_t offset)
+{
+    try {
+        const FileDescriptor fd = OpenFile(path, O_RDONLY);
+        CatalogueRecord stored;
+        return ReadAt(fd.get(), stored, offset) == stored.size() && stored == record;
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+}
+
+// Opens the catalogue for writing; created tells whether this made it.
+FileDescriptor openForWriting(const std::filesystem::path& path, bool& created)
+{
+    try {
+        FileDescriptor fd = OpenFile(path, O_RDWR | O_CREAT | O_EXCL);
+        created = true;
+        return fd;
+    } catch (const std::system_error& failure) {
+        if (failure.code() != std::errc::file_exists)
+            throw;
+    }
+    created = false;
+    return OpenFile(path, O_RDWR);
 }
 
 } // namespace
 
-int CountEntries(const std::filesystem::path& directory)
+EntryCount CountEntries(const std::filesystem::path& directory)
 {
-    const FileDescriptor fd = OpenOrCreateForReading(cataloguePath(directory));
-    if (!fd)
-        return 0;
     try {
+        const FileDescriptor fd = OpenOrCreateForReading(cataloguePath(directory));
+        if (!fd)
+            return 0;
         return static_cast<int>(SizeOf(fd.get()) / kRecordSize);
-    } catch (const std::system_error&) {
-        return 0;
+    } catch (const std::exception& failure) {
+        return CatalogueFailure(u"read", failure);
     }
 }
 
@@ -70,9 +102,8 @@ std::optional<CatalogueError> WriteEntry(
 {
     try {
         const std::filesystem::path path = cataloguePath(directory);
-        std::error_code ignored;
-        const bool existed = std::filesystem::exists(path, ignored);
-        FileDescriptor fd = OpenFile(path, O_RDWR | O_CREAT);
+        bool created = false;
+        FileDescriptor fd = openForWriting(path, created);
         const std::uint64_t size = SizeOf(fd.get());
         const auto count = static_cast<int>(size / kRecordSize);
         if (n < 1 || n > count + 1)
@@ -86,15 +117,22 @@ std::optional<CatalogueError> WriteEntry(
         try {
             WriteAt(fd.get(), record, offsetOf(n));
             SyncFile(fd.get());
-            fd.close();
-        } catch (const std::system_error&) {
-            if (fd)
-                restore(fd.get(), std::span(previous).first(previousSize), offsetOf(n), size);
-            if (!existed)
+        } catch (const std::system_error& failure) {
+            if (!restore(fd.get(), std::span(previous).first(previousSize), offsetOf(n), size))
+                return UncertainCatalogueFailure(u"save", failure);
+            std::error_code ignored;
+            if (created)
                 std::filesystem::remove(path, ignored);
             throw;
         }
-        if (!existed)
+        try {
+            fd.close();
+        } catch (const std::system_error& failure) {
+            // The record was on disk when the close failed; the file says whether it stayed.
+            if (holdsRecord(path, record, offsetOf(n)) != true)
+                return UncertainCatalogueFailure(u"save", failure);
+        }
+        if (created)
             SyncDirectory(directory);
         return std::nullopt;
     } catch (const std::exception& failure) {
@@ -122,8 +160,12 @@ RewriteResult RewriteWithout(const std::filesystem::path& directory,
         }
         target.commitOver(path);
         return { kept, std::nullopt };
+    } catch (const ReplaceOutcomeUnknown& failure) {
+        return { CountEntries(directory).value_or(0),
+            UncertainCatalogueFailure(u"delete entries from", failure) };
     } catch (const std::exception& failure) {
-        return { CountEntries(directory), CatalogueFailure(u"delete entries from", failure) };
+        return { CountEntries(directory).value_or(0),
+            CatalogueFailure(u"delete entries from", failure) };
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/catalogueentry.h"
+#include "platform/expected.h"
 
 #include <filesystem>
 #include <functional>
@@ -22,22 +23,28 @@ constexpr std::u16string_view kConversionMessage
     = u"Your catalog from Version 1.0 has been converted to the 2.0 format, BUT, your selected "
       u"tracks were not brought over.  You will have to rebuild these yourself.";
 
-// A write that did not happen. The message says what failed and that nothing was changed,
-// ready for a message box; the catalogue on disk is as it was and no work file is left.
+// A write that did not happen, or a read that failed. The message says what failed and that
+// nothing was changed, ready for a message box; the catalogue on disk is as it was and no
+// work file is left. When the failure came so late that the catalogue may hold the new bytes
+// or the old, mayHaveChanged is set and the message says so: what the program shows of the
+// catalogue must then be read from the file again.
 struct CatalogueError {
     std::u16string message;
+    bool mayHaveChanged = false;
 };
 
 // Whole records in the catalogue; a trailing partial record does not count. Creates an empty
-// catalogue when there is none; 0 when the file cannot be opened at all.
-int CountEntries(const std::filesystem::path& directory);
+// catalogue when there is none; 0 when there is none and none can be made. A catalogue that
+// is there but cannot be looked at is an error, never "no entries".
+using EntryCount = Expected<int, CatalogueError>;
+EntryCount CountEntries(const std::filesystem::path& directory);
 
 // Record n, counted from 1; nothing when the catalogue holds no whole record n.
 std::optional<CatalogueEntry> ReadEntry(const std::filesystem::path& directory, int n);
 
 // Writes record n in place, or appends it when n is CountEntries + 1, and flushes it to disk.
 // Any other n is refused.
-std::optional<CatalogueError> WriteEntry(
+[[nodiscard]] std::optional<CatalogueError> WriteEntry(
     const std::filesystem::path& directory, int n, const CatalogueEntry& entry);
 
 struct RewriteResult {
@@ -47,7 +54,7 @@ struct RewriteResult {
 
 // Rewrites the catalogue without the entries `remove` picks, keeping the order of the rest.
 // The new file replaces the old in one step, so a crash leaves one or the other whole.
-RewriteResult RewriteWithout(const std::filesystem::path& directory,
+[[nodiscard]] RewriteResult RewriteWithout(const std::filesystem::path& directory,
     const std::function<bool(const CatalogueEntry&)>& remove);
 
 struct ConversionResult {
@@ -58,7 +65,8 @@ struct ConversionResult {
 
 // The start-up check: a catalogue whose length is not a whole number of records is a
 // version-1 catalogue. Its bytes are saved as "CDSAVE.CDH", then its whole version-1 records
-// become current records with their title, artist and identity.
-ConversionResult ConvertVersion1Catalogue(const std::filesystem::path& directory);
+// become current records with their title, artist and identity. Once the catalogue is known
+// good, work files a crash left behind are removed.
+[[nodiscard]] ConversionResult ConvertVersion1Catalogue(const std::filesystem::path& directory);
 
 } // namespace vantrak

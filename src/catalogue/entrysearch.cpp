@@ -1,5 +1,6 @@
 #include "catalogue/entrysearch.h"
 
+#include "catalogue/cataloguefailure.h"
 #include "catalogue/cataloguefileio.h"
 #include "catalogue/cataloguefiles.h"
 
@@ -8,12 +9,19 @@
 
 namespace vantrak {
 
-std::optional<FoundEntry> FirstEntryWhere(const std::filesystem::path& directory,
+EntrySearch FirstEntryWhere(const std::filesystem::path& directory,
     const std::function<bool(const CatalogueIndexFields&)>& matches)
 {
     try {
-        const fileio::FileDescriptor fd
-            = fileio::OpenFile(fileio::FindFile(directory, kCatalogueFileName), O_RDONLY);
+        fileio::FileDescriptor fd;
+        try {
+            fd = fileio::OpenFile(fileio::FindFile(directory, kCatalogueFileName), O_RDONLY);
+        } catch (const std::system_error& failure) {
+            // No catalogue holds no entry.
+            if (failure.code() == std::errc::no_such_file_or_directory)
+                return std::optional<FoundEntry>();
+            throw;
+        }
         fileio::RecordReader reader(fd.get(), kRecordSize);
         int record = 0;
         for (auto chunk = reader.next(); !chunk.empty(); chunk = reader.next()) {
@@ -21,12 +29,13 @@ std::optional<FoundEntry> FirstEntryWhere(const std::filesystem::path& directory
                 ++record;
                 const auto bytes = chunk.subspan(at).first<kRecordSize>();
                 if (matches(DecodeIndexFields(bytes)))
-                    return FoundEntry { record, DecodeEntry(bytes) };
+                    return std::optional(FoundEntry { record, DecodeEntry(bytes) });
             }
         }
-    } catch (const std::system_error&) {
+    } catch (const std::exception& failure) {
+        return CatalogueFailure(u"read", failure);
     }
-    return std::nullopt;
+    return std::optional<FoundEntry>();
 }
 
 } // namespace vantrak

@@ -5,7 +5,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <unistd.h>
 #include <vector>
 
 namespace vantrak {
@@ -207,18 +210,32 @@ private:
     QByteArray m_lineEnd;
 };
 
-// The file's bytes; empty for a file that does not exist, nothing when it exists but cannot
-// be read (a write must not then replace what it could not see).
+// The file's bytes; empty for a file that does not exist, nothing when its state or its bytes
+// cannot be read (a write must not then replace what it could not see).
 std::optional<QByteArray> load(const QString& path)
 {
-    QFile file(path);
-    if (!file.exists())
-        return QByteArray();
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return std::nullopt;
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return errno == ENOENT ? std::optional(QByteArray()) : std::nullopt;
+    QByteArray bytes;
+    char chunk[64 << 10];
+    for (;;) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(chunk, n);
+    }
+    ::close(fd);
     return bytes;
 }
 
@@ -307,6 +324,11 @@ bool ProfileFile::write(std::span<const ProfileEntry> entries) const
 bool ProfileFile::exists() const
 {
     return QFileInfo::exists(m_path);
+}
+
+void ProfileFile::removeStaleWorkFile() const
+{
+    RemoveStaleWorkFileOf(m_path);
 }
 
 QString ReadSetting(

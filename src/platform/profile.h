@@ -48,6 +48,8 @@ public:
     // one replacement of the file: all of them land or none does.
     bool write(std::span<const ProfileEntry> entries) const;
     bool exists() const;
+    // Removes the work file a write killed halfway left beside the file.
+    void removeStaleWorkFile() const;
 
 private:
     QString m_path;

@@ -55,7 +55,7 @@ std::vector<std::u16string> readLikeTheProgram(const TempDirectory& dir)
     const ConversionResult conversion = ConvertVersion1Catalogue(dir.path());
     EXPECT_FALSE(conversion.converted);
     const CatalogueIndex index = LoadCatalogueIndex(dir.path());
-    EXPECT_EQ(index.size(), static_cast<std::size_t>(CountEntries(dir.path())));
+    EXPECT_EQ(index.size(), static_cast<std::size_t>(CountEntries(dir.path()).value()));
     std::vector<std::u16string> shown;
     for (std::size_t i = 0; i < index.size(); ++i) {
         const DiscIdentity& id = index.IndexDiscIds(i);

@@ -291,6 +291,34 @@ TEST_F(ProfileTest, WriteFollowsASymbolicLink)
     EXPECT_EQ(fileBytes(target), "[A]\nk=2\n");
 }
 
+TEST_F(ProfileTest, APlantedWorkFileIsNeverWrittenThrough)
+{
+    const QString victim = m_dir.filePath("victim.txt");
+    for (const char* planted : { "trakvans.ini.TMP", "TRAKVANS.INI.tmp" }) {
+        SCOPED_TRACE(planted);
+        putFile(path(), "[A]\nk=1\n");
+        putFile(victim, "not yours");
+        ASSERT_TRUE(QFile::link(victim, m_dir.filePath(planted)));
+        EXPECT_FALSE(profile().write("A", "k", "2"));
+        EXPECT_EQ(fileBytes(path()), "[A]\nk=1\n");
+        EXPECT_EQ(fileBytes(victim), "not yours");
+        EXPECT_FALSE(QFileInfo(path()).isSymLink());
+        // Nor does the start remove a link that is not ours.
+        profile().removeStaleWorkFile();
+        EXPECT_TRUE(QFileInfo(m_dir.filePath(planted)).isSymLink());
+        QFile::remove(m_dir.filePath(planted));
+    }
+}
+
+TEST_F(ProfileTest, TheStartRemovesAWorkFileAKilledWriteLeft)
+{
+    putFile(path(), "[A]\nk=1\n");
+    putFile(path() + ".TMP", "[A]\nk=");
+    profile().removeStaleWorkFile();
+    EXPECT_EQ(entriesOfDir(), QStringList { "trakvans.ini" });
+    EXPECT_EQ(fileBytes(path()), "[A]\nk=1\n");
+}
+
 TEST_F(ProfileTest, WriteIntoAMissingDirectoryFails)
 {
     const ProfileFile nowhere(m_dir.filePath("no/such/dir/trakvans.ini"));

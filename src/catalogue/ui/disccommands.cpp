@@ -40,8 +40,16 @@ void DiscCatalogue::CD_Click()
     if (!m_music.Specific->isChecked())
         m_music.SelectSpecificMode();
 
-    if (const auto refusal = LoadProgrammeRefusal(
-            m_music.disc().DiscTitle.toStdU16String(), CountEntries(m_directory))) {
+    const EntryCount entries = CountEntries(m_directory);
+    if (!entries) {
+        // A catalogue that cannot be read is not an empty one.
+        m_music.services().boxes.show(
+            QString::fromStdU16String(entries.error().message), kMbOk | kMbIconCritical);
+        m_music.setBusy(false);
+        return;
+    }
+    if (const auto refusal
+        = LoadProgrammeRefusal(m_music.disc().DiscTitle.toStdU16String(), *entries)) {
         show(*refusal);
         m_music.setBusy(false);
         return;

@@ -5,6 +5,7 @@
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/editorcategories.h"
 #include "catalogue/editormessages.h"
+#include "catalogue/editorsave.h"
 #include "catalogue/editortitlelist.h"
 #include "catalogue/entrysearch.h"
 #include "catalogue/tracktitles.h"
@@ -81,7 +82,8 @@ void Saveit::loadTitles(const SaveitSources& sources)
 {
     Title->clear();
     m_artistsByPosition.clear();
-    if (CountEntries(m_directory) > 0) {
+    // A catalogue that cannot be counted lists no titles; saving then fails with its message.
+    if (CountEntries(m_directory).value_or(0) > 0) {
         TitleList list = TitleListOf(sources.index);
         QStringList titles;
         titles.reserve(static_cast<qsizetype>(list.titles.size()));
@@ -104,8 +106,10 @@ void Saveit::loadSelectedRecord()
 {
     const int position = Title->currentIndex();
     const std::u16string title = position >= 0 ? Trimmed(toU16(Title->itemText(position))) : u"";
-    const auto found = FirstEntryWhere(m_directory,
+    const EntrySearch search = FirstEntryWhere(m_directory,
         [&title](const CatalogueIndexFields& fields) { return Trimmed(fields.Title) == title; });
+    // Unreadable or not there: the defaults stay.
+    const std::optional<FoundEntry> found = search.value_or(std::nullopt);
     if (!found)
         return;
     std::vector<std::u16string> categories;
@@ -126,23 +130,15 @@ void Saveit::OK_Click()
 {
     m_services.pointer.setBusy(true);
     const EditorFields saving = fields();
-    const auto found = FirstEntryWhere(m_directory, EntryNames(saving.Title, saving.Artist));
-    const DiscIdentity DiscId = m_host.readDiscIdentity();
-    CatalogueEntry entry;
-    int record = 0;
-    if (found) {
-        entry = found->entry;
-        FillEntry(entry, saving, DiscId);
-        record = found->record;
-    } else {
-        entry = NewEntry(saving, DiscId);
-        record = CountEntries(m_directory) + 1;
-    }
-    if (const auto error = WriteEntry(m_directory, record, entry)) {
-        reportFailure(error->message);
+    const EditorSave saved = SaveEditorEntry(m_directory, saving, m_host.readDiscIdentity());
+    if (saved.error) {
+        // What the main window shows of the catalogue follows the file, whatever it holds.
+        if (saved.error->mayHaveChanged)
+            m_host.LoadCatalogueIndex();
+        reportFailure(saved.error->message);
         return;
     }
-    m_host.showSavedDisc(SavedDiscOf(entry));
+    m_host.showSavedDisc(SavedDiscOf(saved.entry));
     m_host.LoadCatalogueIndex();
     m_host.replaceLists(saving.AllTracks, saving.SelectedTracks);
     done(QDialog::Accepted);
@@ -170,6 +166,8 @@ void Saveit::Delete_Click()
         return named({ entry.Title, entry.Artist, entry.DiscId });
     });
     if (result.error) {
+        if (result.error->mayHaveChanged)
+            m_host.LoadCatalogueIndex();
         reportFailure(result.error->message);
         return;
     }

@@ -32,7 +32,9 @@ std::unique_ptr<Music> StartVantrak(const Services& services, CdDevice& device,
         return nullptr;
     }
     ConvertCatalogueAtStart(services.boxes, catalogueDirectory);
-    WriteDefaultSettingsIfMissing(ProfileFile(SettingsFilePath()));
+    const ProfileFile settings(SettingsFilePath());
+    settings.removeStaleWorkFile();
+    WriteDefaultSettingsIfMissing(settings);
     auto music = std::make_unique<Music>(services, device);
     music->discCatalogue().setDirectory(catalogueDirectory);
     music->setWindowTitle(kWindowCaption);

@@ -1,0 +1,193 @@
+#include "platform/replacementfile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace vantrak {
+
+namespace {
+
+// Large writes go straight through, small ones are gathered to this size first.
+constexpr std::size_t kChunkBytes = 1 << 20;
+// The work file starts private; it takes the target's permissions before any byte goes in.
+constexpr mode_t kCreatedMode = 0600;
+
+[[noreturn]] void throwErrno(const char* what)
+{
+    throw std::system_error(errno, std::generic_category(), what);
+}
+
+bool equalIgnoringCase(std::string_view a, std::string_view b)
+{
+    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
+        return lower(x) == lower(y);
+    });
+}
+
+// Names in directory equal to name without regard to ASCII case. A directory that cannot be
+// listed is an error: a name it might hold cannot be ruled out.
+std::vector<std::string> namesLike(const std::filesystem::path& directory, std::string_view name)
+{
+    std::vector<std::string> found;
+    std::error_code error;
+    std::filesystem::directory_iterator item(directory, error);
+    for (; !error && item != std::filesystem::directory_iterator(); item.increment(error)) {
+        std::string candidate = item->path().filename().string();
+        if (equalIgnoringCase(candidate, name))
+            found.push_back(std::move(candidate));
+    }
+    if (error)
+        throw std::system_error(error, "list the folder");
+    return found;
+}
+
+void writeAll(int fd, std::span<const std::uint8_t> bytes)
+{
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            throwErrno("write");
+        done += static_cast<std::size_t>(n);
+    }
+}
+
+// The rename is only durable once the directory entry itself is on disk. Some file systems
+// refuse to sync a directory; the rename has happened by then, so that is not a failure.
+void syncDirectory(const std::filesystem::path& directory)
+{
+    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+} // namespace
+
+WorkFileInTheWay::WorkFileInTheWay(std::string_view name)
+    : std::runtime_error("a file named \"" + std::string(name) + "\" is in the way")
+{
+}
+
+ReplacementFile::ReplacementFile(
+    const std::filesystem::path& directory, std::string_view workName, mode_t mode)
+    : m_directory(directory)
+    , m_path(directory / workName)
+{
+    // A work file of ours that a crash left goes; anything else by that name, in any letter
+    // case (on a folder that ignores case the other spelling is this very name), is not
+    // ours to open or remove.
+    RemoveStaleWorkFile(directory, workName);
+    if (const auto taken = namesLike(directory, workName); !taken.empty())
+        throw WorkFileInTheWay(taken.front());
+    do {
+        m_fd = ::open(
+            m_path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, kCreatedMode);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) {
+        if (errno == EEXIST)
+            throw WorkFileInTheWay(workName);
+        throwErrno("create the work file");
+    }
+    struct stat info { };
+    if (::fstat(m_fd, &info) != 0 || ::fchmod(m_fd, mode & 07777) != 0) {
+        const int error = errno;
+        ::unlink(m_path.c_str());
+        ::close(std::exchange(m_fd, -1));
+        throw std::system_error(error, std::generic_category(), "set up the work file");
+    }
+    m_device = info.st_dev;
+    m_inode = info.st_ino;
+    m_buffer.reserve(kChunkBytes);
+}
+
+ReplacementFile::~ReplacementFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    if (!m_committed && nameIsOurs(m_path))
+        ::unlink(m_path.c_str());
+}
+
+bool ReplacementFile::nameIsOurs(const std::filesystem::path& name) const
+{
+    struct stat info { };
+    return ::lstat(name.c_str(), &info) == 0 && info.st_dev == m_device && info.st_ino == m_inode;
+}
+
+void ReplacementFile::write(std::span<const std::uint8_t> bytes)
+{
+    if (m_buffer.size() + bytes.size() > kChunkBytes)
+        flushBuffer();
+    if (bytes.size() >= kChunkBytes) {
+        writeAll(m_fd, bytes);
+        return;
+    }
+    m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
+}
+
+void ReplacementFile::flushBuffer()
+{
+    writeAll(m_fd, m_buffer);
+    m_buffer.clear();
+}
+
+void ReplacementFile::commitOver(const std::filesystem::path& target)
+{
+    flushBuffer();
+    if (::fsync(m_fd) != 0)
+        throwErrno("fsync");
+    // A close can still report a failed write-back; then the bytes are not trusted.
+    if (::close(std::exchange(m_fd, -1)) != 0 && errno != EINTR)
+        throwErrno("close");
+    // Someone may have put another file in the work file's place meanwhile: that one must
+    // not take the target's name.
+    if (!nameIsOurs(m_path))
+        throw std::runtime_error("the work file was replaced by another file");
+    if (::rename(m_path.c_str(), target.c_str()) != 0) {
+        const int error = errno;
+        // A rename that reports failure has normally not happened; look rather than guess.
+        if (!nameIsOurs(target)) {
+            if (nameIsOurs(m_path))
+                throw std::system_error(error, std::generic_category(), "rename");
+            m_committed = true;
+            throw ReplaceOutcomeUnknown(error, std::generic_category(), "rename");
+        }
+    }
+    m_committed = true;
+    syncDirectory(m_directory);
+}
+
+void RemoveStaleWorkFile(const std::filesystem::path& directory, std::string_view workName)
+{
+    std::vector<std::string> names;
+    try {
+        names = namesLike(directory, workName);
+    } catch (const std::system_error&) {
+        return;
+    }
+    for (const std::string& name : names) {
+        const std::filesystem::path path = directory / name;
+        struct stat info { };
+        if (::lstat(path.c_str(), &info) != 0)
+            continue;
+        // Only what this program would have made: a plain file of ours with one name. A link
+        // or another user's file is not ours to remove; a write refuses to use that name.
+        if (S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && info.st_nlink == 1)
+            ::unlink(path.c_str());
+    }
+}
+
+} // namespace vantrak

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <stdexcept>
+#include <string_view>
+#include <sys/types.h>
+#include <system_error>
+#include <vector>
+
+// Replacing a file whole, for every file the program replaces: the new bytes go to a work
+// file created new and exclusively beside the target, which is flushed to disk and renamed
+// over the target, and the directory flushed. A crash or a full disk never leaves a
+// half-written or empty file, and a name planted where the work file goes (a link to some
+// other file, that file's second name) is never opened.
+
+namespace vantrak {
+
+// A replacement whose rename failed in a way that leaves the target's state unknown: it may
+// hold the old bytes or the new. Any other failure while replacing leaves the target as it
+// was and is thrown as a plain std::system_error.
+class ReplaceOutcomeUnknown final : public std::system_error {
+public:
+    using std::system_error::system_error;
+};
+
+// The work file's name, in some letter case, is taken already.
+class WorkFileInTheWay final : public std::runtime_error {
+public:
+    explicit WorkFileInTheWay(std::string_view name);
+};
+
+class ReplacementFile final {
+public:
+    // Creates workName in directory, new and exclusively (never through a link), with the
+    // permissions mode. A stale work file (see RemoveStaleWorkFile) is removed first. Throws
+    // WorkFileInTheWay when any other file of that name, in any letter case, is there,
+    // std::system_error when the work file cannot be made.
+    ReplacementFile(const std::filesystem::path& directory, std::string_view workName, mode_t mode);
+    // A work file that was not committed is removed, if its name still is the file made here.
+    ~ReplacementFile();
+    ReplacementFile(const ReplacementFile&) = delete;
+    ReplacementFile& operator=(const ReplacementFile&) = delete;
+
+    void write(std::span<const std::uint8_t> bytes);
+    // Flushes the bytes to disk and renames the work file over target; the name target then
+    // is this file, whatever it was before (a link is replaced, not followed).
+    void commitOver(const std::filesystem::path& target);
+
+private:
+    void flushBuffer();
+    bool nameIsOurs(const std::filesystem::path& name) const;
+
+    std::filesystem::path m_directory;
+    std::filesystem::path m_path;
+    int m_fd = -1;
+    dev_t m_device = 0;
+    ino_t m_inode = 0;
+    std::vector<std::uint8_t> m_buffer;
+    bool m_committed = false;
+};
+
+// A work file a crash left behind: removed when it is a plain file of this user's with no
+// other name, in any letter case; anything else by that name is left alone. Never follows a
+// link.
+void RemoveStaleWorkFile(const std::filesystem::path& directory, std::string_view workName);
+
+} // namespace vantrak
