@@ -74,8 +74,9 @@ Interpreter scriptInterpreter(const QString& path)
     const QByteArray line = file.readLine(kLongestFirstLine).trimmed();
     if (!line.startsWith("#!"))
         return {};
-    const QStringList words = QString::fromLocal8Bit(line.mid(2)).split(
-        QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    const QStringList words
+        = QString::fromLocal8Bit(line.mid(2))
+              .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     if (words.isEmpty())
         return {};
     if (QFileInfo(words.front()).fileName() != QLatin1String("env"))

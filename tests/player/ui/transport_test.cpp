@@ -359,7 +359,7 @@ TEST_F(MusicTest, NextPrevAndStopInEachStateTellTheDriveTheirSteps)
 TEST_F(MusicTest, SeeksDuringAProgrammeOrARangeTellTheDriveTheirStepsAndPlayGoesOn)
 {
     enum class Plays { Programme, Range }; // the programme 1, 2; the range 1 to 2
-    enum class Call { GoTo, Locator, ScanAhead, ScanBack, Next, Prev };
+    enum class Call { GoTo, Locator, ScanAhead, ScanBack, Next, Prev, ScanForwardMenu };
     struct Case {
         const char* name;
         Plays plays;
@@ -387,10 +387,10 @@ TEST_F(MusicTest, SeeksDuringAProgrammeOrARangeTellTheDriveTheirStepsAndPlayGoes
         { "range, Go To a track inside it", Plays::Range, false, Call::GoTo, 2,
             Commands { "Seek 2", "Play" }, 2, 0, 45'000, 3, 5, "PLAYING RANGE" },
         // The programme goes on: the hand-over plays entry 2 when entry 1 ends.
-        { "programme, locator", Plays::Programme, false, Call::Locator, 0,
-            Commands { locatorSeek }, 1, 30, 15'000, 2, 6, "PLAYING SPECIFIC" },
-        { "range, locator", Plays::Range, false, Call::Locator, 0, Commands { locatorSeek }, 1,
-            30, 15'000, 2, 5, "PLAYING RANGE" },
+        { "programme, locator", Plays::Programme, false, Call::Locator, 0, Commands { locatorSeek },
+            1, 30, 15'000, 2, 6, "PLAYING SPECIFIC" },
+        { "range, locator", Plays::Range, false, Call::Locator, 0, Commands { locatorSeek }, 1, 30,
+            15'000, 2, 5, "PLAYING RANGE" },
         { "programme, scan ahead", Plays::Programme, false, Call::ScanAhead, 0,
             Commands { "Seek 21400", "Play" }, 1, 19, 25'000, 2, 6, "PLAYING SPECIFIC" },
         { "programme, scan ahead with seek burst", Plays::Programme, true, Call::ScanAhead, 0,
@@ -408,6 +408,8 @@ TEST_F(MusicTest, SeeksDuringAProgrammeOrARangeTellTheDriveTheirStepsAndPlayGoes
             2, 0, 10'000, 2, 10, "PLAYING RANGE" },
         { "range, Prev is the bar's own", Plays::Range, false, Call::Prev, 0, Commands { "Prev" },
             1, 0, 10'000, 1, 10, "PLAYING RANGE" },
+        { "range, Scan Forward with seek burst", Plays::Range, true, Call::ScanForwardMenu, 0,
+            Commands { "Play 2->" }, 2, 0, 10'000, 2, 10, "PLAYING RANGE" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -452,6 +454,9 @@ TEST_F(MusicTest, SeeksDuringAProgrammeOrARangeTellTheDriveTheirStepsAndPlayGoes
             break;
         case Call::Prev:
             press(SoundBar::Button::Prev);
+            break;
+        case Call::ScanForwardMenu:
+            music->menus.DoPushScanForward->trigger();
             break;
         }
         EXPECT_EQ(takeCommands(), c.commands);

@@ -243,16 +243,12 @@ class RunningScriptControllerTest : public ControllerFixture {
 protected:
     class SeenRunning final : public Processes {
     public:
-        StartResult start(const QString& program, const QStringList& arguments) override
+        StartResult start(const QString& program, const QStringList& /*arguments*/) override
         {
             started.push_back(program);
-            Q_UNUSED(arguments);
             return {};
         }
-        int instances(const QString& program) const override
-        {
-            return system.instances(program);
-        }
+        int instances(const QString& program) const override { return system.instances(program); }
         SystemProcesses system;
         std::vector<QString> started;
     };
