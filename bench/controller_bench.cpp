@@ -20,6 +20,22 @@ void BM_Instances_ThisMachine(benchmark::State& state)
 }
 BENCHMARK(BM_Instances_ThisMachine)->Unit(benchmark::kMicrosecond);
 
+// A controller that is a shell script: every shell of this user has its arguments read too.
+void BM_Instances_ScriptThisMachine(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    const QString mixer = QFileInfo(dir.path()).canonicalFilePath() + "/mixer.sh";
+    QFile file(mixer);
+    if (file.open(QIODevice::WriteOnly))
+        file.write("#!/bin/sh\n");
+    file.close();
+    file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+    SystemProcesses processes;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(processes.instances(mixer));
+}
+BENCHMARK(BM_Instances_ScriptThisMachine)->Unit(benchmark::kMicrosecond);
+
 // A busy desktop: a /proc of many processes, a few of them the controller.
 void BM_Instances_ManyProcesses(benchmark::State& state)
 {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <array>
 #include <sys/stat.h>
@@ -56,6 +57,68 @@ QString canonical(const QString& path)
     return resolved.isEmpty() ? QDir::cleanPath(QFileInfo(path).absoluteFilePath()) : resolved;
 }
 
+// The interpreter a script names on its first line: "#!/bin/sh -e" names sh, and
+// "#!/usr/bin/env python3" names python3 as env finds it on PATH. A process runs as that
+// executable, or (when PATH holds a wrapper that starts the real one) at least under its name.
+struct Interpreter {
+    QString name; // empty: the file is not a script
+    QString executable; // canonical path, when known
+};
+
+Interpreter scriptInterpreter(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    constexpr qint64 kLongestFirstLine = 256;
+    const QByteArray line = file.readLine(kLongestFirstLine).trimmed();
+    if (!line.startsWith("#!"))
+        return {};
+    const QStringList words
+        = QString::fromLocal8Bit(line.mid(2))
+              .split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    if (words.isEmpty())
+        return {};
+    if (QFileInfo(words.front()).fileName() != QLatin1String("env"))
+        return { QFileInfo(words.front()).fileName(), canonical(words.front()) };
+    for (qsizetype i = 1; i < words.size(); ++i) {
+        const QString& word = words[i];
+        if (word.startsWith(QLatin1Char('-')) || word.contains(QLatin1Char('=')))
+            continue;
+        const QString program = resolveProgram(word);
+        return { QFileInfo(word).fileName(), program.isEmpty() ? QString() : canonical(program) };
+    }
+    return {};
+}
+
+// Whether a process is the interpreter running the script: its script argument (the first
+// argument that is not an option, taken in the folder the process works in) is the script.
+bool runsScript(const QString& processDir, const QString& exe, const Interpreter& interpreter,
+    const QString& script)
+{
+    QFile file(processDir + QStringLiteral("/cmdline"));
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const QList<QByteArray> arguments = file.readAll().split('\0');
+    if (arguments.isEmpty())
+        return false;
+    const bool interpreterRuns = exe == interpreter.executable
+        || QFileInfo(QFile::decodeName(arguments.front())).fileName() == interpreter.name;
+    if (!interpreterRuns)
+        return false;
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QByteArray& argument = arguments[i];
+        if (argument.isEmpty() || argument.startsWith('-'))
+            continue;
+        const QString named = QFile::decodeName(argument);
+        if (QDir::isAbsolutePath(named))
+            return canonical(named) == script;
+        const QString folder = readLink(processDir + QStringLiteral("/cwd"));
+        return !folder.isEmpty() && canonical(QDir(folder).filePath(named)) == script;
+    }
+    return false;
+}
+
 } // namespace
 
 QString resolveProgram(const QString& program)
@@ -99,6 +162,7 @@ int SystemProcesses::instances(const QString& program) const
     if (path.isEmpty() || !QFileInfo::exists(path))
         return 0;
     const QString target = canonical(path);
+    const Interpreter interpreter = scriptInterpreter(target);
 
     int count = 0;
     const QDir proc(m_procRoot);
@@ -110,7 +174,11 @@ int SystemProcesses::instances(const QString& program) const
         if (!ownedByUs(dir))
             continue;
         const QString exe = withoutDeletedMark(readLink(dir + QStringLiteral("/exe")));
-        if (!exe.isEmpty() && exe == target)
+        if (exe.isEmpty())
+            continue;
+        if (exe == target)
+            ++count;
+        else if (!interpreter.name.isEmpty() && runsScript(dir, exe, interpreter, target))
             ++count;
     }
     return count;

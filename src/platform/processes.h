@@ -30,7 +30,9 @@ public:
     virtual ~Processes() = default;
     // A path without a slash is looked up on PATH. The program runs on after Vantrak ends.
     virtual StartResult start(const QString& program, const QStringList& arguments = {}) = 0;
-    // How many processes of this user run that executable (compared by canonical path).
+    // How many processes of this user run that executable (compared by canonical path). A
+    // script runs as its interpreter, so for a script it also counts the processes of its
+    // interpreter that were given the script to run.
     virtual int instances(const QString& program) const = 0;
     bool isRunning(const QString& program) const { return instances(program) > 0; }
 };

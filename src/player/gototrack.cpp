@@ -39,6 +39,11 @@ GoToTrackPlan PlanGoToTrack(int track, bool playing, bool seekBurstOn)
     } else {
         plan.steps.push_back(DeviceStep::To(track));
         plan.steps.push_back(DeviceStep::Issue("Seek"));
+        // A seek keeps the end the disc was playing towards: a programme entry's next track
+        // start, which may lie before the target, or a range's end. Change Track leaves those
+        // behind, so play on from the track to the end of the disc.
+        if (playing)
+            plan.steps.push_back(DeviceStep::Issue("Play"));
     }
     return plan;
 }

@@ -16,8 +16,8 @@ std::optional<int> ChosenTrack(QStringView whereText, QStringView readOutText);
 QString TrackRefusalMessage(QStringView readOutText);
 
 // Positioning the disc at the start of a track. A playing disc is sent there with a seek and
-// plays on; a halted one is moved by a seek, or with seek burst by a play-and-stop burst,
-// after which the readouts are refreshed at once.
+// plays on from there to the end of the disc; a halted one is moved by a seek, or with seek
+// burst by a play-and-stop burst, after which the readouts are refreshed at once.
 struct GoToTrackPlan {
     DevicePlan steps;
     bool refreshReadouts = false;

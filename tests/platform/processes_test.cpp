@@ -1,8 +1,11 @@
 #include "platform/processes.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/types.h>
@@ -115,6 +118,101 @@ TEST_F(StartedProgram, FindsABareNameOnPath)
     ASSERT_TRUE(result.started());
     m_pids.push_back(result.pid);
     EXPECT_EQ(running, 1);
+}
+
+// A controller that is a script runs as its interpreter (/proc/PID/exe is /usr/bin/dash or
+// python3), with the script as the interpreter's argument: it is found running all the same,
+// however it was started, and a program that merely has the script open is not it.
+class RunningScript : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_folder = QFileInfo(m_dir.path()).canonicalFilePath();
+    }
+    void TearDown() override
+    {
+        for (qint64 pid : m_pids)
+            ::kill(static_cast<pid_t>(pid), SIGKILL);
+    }
+
+    QString script(const char* name, const QByteArray& text)
+    {
+        const QString path = m_folder + "/" + name;
+        writeFile(path, text, true);
+        return path;
+    }
+    // Started directly, the way a user or the desktop starts it, in a folder of its own.
+    void startIn(const QString& folder, const QString& program, const QStringList& arguments)
+    {
+        qint64 pid = 0;
+        ASSERT_TRUE(QProcess::startDetached(program, arguments, folder, &pid));
+        m_pids.push_back(pid);
+    }
+    // A started program needs a moment to become its interpreter (env starts it in turn).
+    static int instancesWithin(const Processes& processes, const QString& program, int wanted)
+    {
+        QDeadlineTimer deadline(10'000);
+        int count = processes.instances(program);
+        while (count != wanted && !deadline.hasExpired()) {
+            QThread::msleep(10);
+            count = processes.instances(program);
+        }
+        return count;
+    }
+    static QString exeOf(qint64 pid)
+    {
+        return QFile::symLinkTarget(QString("/proc/%1/exe").arg(pid));
+    }
+
+    QTemporaryDir m_dir;
+    QString m_folder;
+    std::vector<qint64> m_pids;
+};
+
+TEST_F(RunningScript, IsFoundByItsInterpretersArgument)
+{
+    // The shell's sleeps are short, so none outlives the test for long.
+    const QByteArray shell = "while :; do sleep 0.2; done\n";
+    struct Case {
+        const char* name;
+        QByteArray text;
+        bool relative; // started as ./name from its own folder, else by its full path
+    };
+    const Case cases[] = {
+        { "shell", "#!/bin/sh\n" + shell, false },
+        { "shell_with_an_option", "#!/bin/sh -e\n" + shell, false },
+        { "shell_started_from_its_folder", "#!/bin/sh\n" + shell, true },
+        { "python_through_env", "#!/usr/bin/env python3\nimport time\ntime.sleep(60)\n", false },
+    };
+    SystemProcesses processes;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = script(c.name, c.text);
+        EXPECT_EQ(processes.instances(path), 0);
+        if (c.relative)
+            startIn(m_folder, QString("./") + c.name, {});
+        else
+            m_pids.push_back(processes.start(path, {}).pid);
+        ASSERT_GT(m_pids.back(), 0);
+        EXPECT_EQ(instancesWithin(processes, path, 1), 1);
+        EXPECT_NE(exeOf(m_pids.back()), path) << "it runs as its interpreter";
+    }
+    // A second copy counts as well.
+    const QString twice = m_folder + "/shell";
+    m_pids.push_back(processes.start(twice, {}).pid);
+    EXPECT_EQ(instancesWithin(processes, twice, 2), 2);
+}
+
+TEST_F(RunningScript, AProgramThatOnlyReadsTheScriptIsNotIt)
+{
+    const QString path = script("mixer", "#!/bin/sh\nwhile :; do sleep 0.2; done\n");
+    startIn(m_folder, "/usr/bin/tail", { "-f", path });
+    QDeadlineTimer deadline(10'000);
+    while (!exeOf(m_pids.back()).endsWith("/tail") && !deadline.hasExpired())
+        QThread::msleep(10);
+    ASSERT_TRUE(exeOf(m_pids.back()).endsWith("/tail"));
+    EXPECT_EQ(SystemProcesses().instances(path), 0);
 }
 
 // A /proc of our own making: numbered entries are processes, others are not.

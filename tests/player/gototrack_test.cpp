@@ -55,8 +55,12 @@ TEST(GoToTrackPlan, SeeksOrBurstsToTheTrackStart)
         { "halted", false, false, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
         { "halted_burst", false, true, { Step::From(4), Step::Issue("Play"), Step::Issue("Stop") },
             true },
-        { "playing", true, false, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
-        { "playing_burst", true, true, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
+        // The play that follows the seek has no end of its own: whatever the disc was playing
+        // towards (a programme entry, a range) is left behind.
+        { "playing", true, false,
+            { Step::From(4), Step::To(4), Step::Issue("Seek"), Step::Issue("Play") }, false },
+        { "playing_burst", true, true,
+            { Step::From(4), Step::To(4), Step::Issue("Seek"), Step::Issue("Play") }, false },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -66,16 +70,22 @@ TEST(GoToTrackPlan, SeeksOrBurstsToTheTrackStart)
     }
 }
 
-TEST(GoToTrackPlan, CarriedOutOnADriveReachesTheTrackStart)
+// Five tracks of 3:00. A disc playing towards an end (the start of track 2, as a programme
+// entry does, or of track 5, as a range does) plays on from track 4 through to the end of the
+// disc all the same.
+TEST(GoToTrackPlan, CarriedOutOnADriveReachesTheTrackStartAndPlaysOn)
 {
     struct Case {
         const char* name;
         bool playing, seekBurst;
+        std::optional<int> playingTo; // the end the disc was playing towards
     };
-    constexpr Case kCases[] = {
-        { "halted", false, false },
-        { "halted_burst", false, true },
-        { "playing", true, false },
+    const Case kCases[] = {
+        { "halted", false, false, std::nullopt },
+        { "halted_burst", false, true, std::nullopt },
+        { "playing", true, false, std::nullopt },
+        { "playing_an_entry_that_ends_before_the_target", true, false, 2 },
+        { "playing_a_range_that_ends_after_the_target", true, false, 5 },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -84,8 +94,12 @@ TEST(GoToTrackPlan, CarriedOutOnADriveReachesTheTrackStart)
             clock, simulatedDisc({ { 3, 0 }, { 3, 0 }, { 3, 0 }, { 3, 0 }, { 3, 0 } })));
         device.Command("Open");
         device.setTimeFormat(kTimeFormatTmsf);
-        if (c.playing)
+        if (c.playing) {
+            device.setFrom(1);
+            if (c.playingTo)
+                device.setTo(*c.playingTo);
             device.Command("Play");
+        }
         clock.advance(30000);
 
         CarryOut(device, PlanGoToTrack(4, c.playing, c.seekBurst).steps);
@@ -93,6 +107,11 @@ TEST(GoToTrackPlan, CarriedOutOnADriveReachesTheTrackStart)
         EXPECT_EQ(device.Mode(), c.playing ? kModePlaying : kModeStopped);
         clock.advance(2000);
         EXPECT_EQ(device.Position(), c.playing ? PackTmsf(4, 0, 2, 0) : PackTmsf(4, 0, 0, 0));
+        if (c.playing) {
+            clock.advance(3 * 60 * 1000);
+            EXPECT_EQ(device.Mode(), kModePlaying);
+            EXPECT_EQ(device.Position(), PackTmsf(5, 0, 2, 0));
+        }
     }
 }
 

@@ -63,10 +63,18 @@ Scan::Scan(std::int32_t intervalMs, QWidget* parent)
     layout->addLayout(options);
     layout->addLayout(buttons);
 
-    connect(One, &QRadioButton::clicked, this, &Scan::One_Click);
-    connect(Three, &QRadioButton::clicked, this, &Scan::Three_Click);
-    connect(Five, &QRadioButton::clicked, this, &Scan::Five_Click);
-    connect(Other, &QRadioButton::clicked, this, &Scan::Other_Click);
+    // An option reacts when it becomes selected, however that happens: a click, the arrow
+    // keys, its access key, or the accessibility toggle, which clicks nothing.
+    const auto onChosen = [this](QRadioButton* option, void (Scan::*handler)()) {
+        connect(option, &QRadioButton::toggled, this, [this, handler](bool checked) {
+            if (checked)
+                (this->*handler)();
+        });
+    };
+    onChosen(One, &Scan::One_Click);
+    onChosen(Three, &Scan::Three_Click);
+    onChosen(Five, &Scan::Five_Click);
+    onChosen(Other, &Scan::Other_Click);
     connect(OK, &QPushButton::clicked, this, &Scan::OK_Click);
     connect(Cancel, &QPushButton::clicked, this, &Scan::Cancel_Click);
     connect(Help, &QPushButton::clicked, this, &Scan::Help_Click);

@@ -58,8 +58,16 @@ void RandDialog::createControls()
     keep.setRetainSizeWhenHidden(true);
     MaxCnt->setSizePolicy(keep);
 
-    connect(Dups, &QRadioButton::clicked, this, [this] { Dups_Click(); });
-    connect(Unique, &QRadioButton::clicked, this, [this] { Unique_Click(); });
+    // An option reacts when it becomes selected, however that happens: a click, the arrow
+    // keys, its access key, or the accessibility toggle, which clicks nothing.
+    connect(Dups, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Dups_Click();
+    });
+    connect(Unique, &QRadioButton::toggled, this, [this](bool checked) {
+        if (checked)
+            Unique_Click();
+    });
     connect(MaxCnt, &QLineEdit::textChanged, this, [this] { MaxCnt_Change(); });
     connect(OK, &QPushButton::clicked, this, [this] { OK_Click(); });
     connect(Cancel, &QPushButton::clicked, this, [this] { Cancel_Click(); });

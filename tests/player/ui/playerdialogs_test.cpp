@@ -77,7 +77,9 @@ TEST(ChangeTrack, PlayingDiscPlaysOnFromTheTrackAndTheProgrammeIsAbandoned)
 
     rig.music->menus.DoGoToIt->trigger();
 
-    EXPECT_EQ(rig.commands.back(), "Seek 4");
+    ASSERT_GE(rig.commands.size(), 2u);
+    EXPECT_EQ(std::vector<std::string>(rig.commands.end() - 2, rig.commands.end()),
+        (std::vector<std::string> { "Seek 4", "Play" }));
     EXPECT_FALSE(programme.ProgrammeActive);
     EXPECT_FALSE(programme.RandomProgramme);
     EXPECT_EQ(programme.ProgrammeIndex, -1);

@@ -1,5 +1,6 @@
 #include "player/ui/dialogchecks.h"
 #include "player/ui/scandialog.h"
+#include "support/accessible.h"
 #include "support/scripted.h"
 
 #include <QFocusEvent>
@@ -50,20 +51,29 @@ TEST(Scan, OpensOnTheSavedInterval)
     }
 }
 
+// By a click, and by the accessibility toggle action that screen readers and automation use,
+// which changes the option without clicking it.
 TEST(Scan, OptionsShowOtherTimeOnlyForOther)
 {
-    Scan dialog(9400);
-    struct Step {
-        QRadioButton* option;
-        bool shown;
-    };
-    for (const auto& s : { Step { dialog.Other, true }, Step { dialog.One, false },
-             Step { dialog.Other, true }, Step { dialog.Five, false }, Step { dialog.Other, true },
-             Step { dialog.Three, false } }) {
-        SCOPED_TRACE(s.option->objectName().toStdString());
-        s.option->click();
-        EXPECT_EQ(!dialog.OtherTime->isHidden(), s.shown);
-        EXPECT_EQ(!dialog.Label1->isHidden(), s.shown);
+    for (const bool accessible : { false, true }) {
+        SCOPED_TRACE(accessible ? "accessible toggle" : "click");
+        Scan dialog(9400);
+        struct Step {
+            QRadioButton* option;
+            bool shown;
+        };
+        for (const auto& s : { Step { dialog.Other, true }, Step { dialog.One, false },
+                 Step { dialog.Other, true }, Step { dialog.Five, false },
+                 Step { dialog.Other, true }, Step { dialog.Three, false } }) {
+            SCOPED_TRACE(s.option->objectName().toStdString());
+            if (accessible)
+                AccessibleToggle(s.option);
+            else
+                s.option->click();
+            EXPECT_TRUE(s.option->isChecked());
+            EXPECT_EQ(!dialog.OtherTime->isHidden(), s.shown);
+            EXPECT_EQ(!dialog.Label1->isHidden(), s.shown);
+        }
     }
 }
 

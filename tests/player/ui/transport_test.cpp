@@ -1,8 +1,14 @@
 #include "musicfixture.h"
+#include "platform/ui/drawingsurface.h"
+#include "platform/ui/picturestrip.h"
+#include "player/ui/chgtrackdialog.h"
+#include "player/ui/playerrig.h"
 #include "programming/formatmmss.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
+#include <QRadioButton>
 
 namespace vantrak {
 namespace {
@@ -341,6 +347,130 @@ TEST_F(MusicTest, NextPrevAndStopInEachStateTellTheDriveTheirSteps)
         poll();
         EXPECT_EQ(text(music->CurrentTrack), QString::number(c.track));
         EXPECT_EQ(text(music->Status), c.playing && c.call != Call::Stop ? "PLAYING" : "PAUSED");
+        music.reset();
+    }
+}
+
+// Every way of moving the play position while a programme entry or a range plays towards an
+// end point of its own, on the disc 0:40 0:40 0:06 0:40: what the drive is told, where it is
+// at once, and where play has gone on to a while later. Go To leaves the programme (and the
+// end it was playing to) behind and plays on to the end of the disc; the others keep the
+// programme or range going.
+TEST_F(MusicTest, SeeksDuringAProgrammeOrARangeTellTheDriveTheirStepsAndPlayGoesOn)
+{
+    enum class Plays { Programme, Range }; // the programme 1, 2; the range 1 to 2
+    enum class Call { GoTo, Locator, ScanAhead, ScanBack, Next, Prev, ScanForwardMenu };
+    struct Case {
+        const char* name;
+        Plays plays;
+        bool seekBurst;
+        Call call;
+        int goTo;
+        std::vector<std::string> commands;
+        int track, seconds; // where the drive is at once
+        int runMs;
+        int trackAfter, secondsAfter; // and after runMs more of play
+        const char* statusAfter;
+    };
+    using Commands = std::vector<std::string>;
+    // 10 s into track 1, which begins 2 s into the disc; the scan interval is 9.4 s.
+    const std::string locatorSeek = "Seek " + std::to_string(TmsfTarget(1, 0, 30));
+    const Case cases[] = {
+        { "programme, Go To a later track", Plays::Programme, false, Call::GoTo, 3,
+            Commands { "Seek 3", "Play" }, 3, 0, 10'000, 4, 4, "PLAYING" },
+        { "programme, Go To a later track with seek burst", Plays::Programme, true, Call::GoTo, 3,
+            Commands { "Seek 3", "Play" }, 3, 0, 10'000, 4, 4, "PLAYING" },
+        { "programme, Go To the entry's own track", Plays::Programme, false, Call::GoTo, 1,
+            Commands { "Seek 1", "Play" }, 1, 0, 45'000, 2, 5, "PLAYING" },
+        { "range, Go To a track past its end", Plays::Range, false, Call::GoTo, 4,
+            Commands { "Seek 4", "Play" }, 4, 0, 10'000, 4, 10, "PLAYING RANGE" },
+        { "range, Go To a track inside it", Plays::Range, false, Call::GoTo, 2,
+            Commands { "Seek 2", "Play" }, 2, 0, 45'000, 3, 5, "PLAYING RANGE" },
+        // The programme goes on: the hand-over plays entry 2 when entry 1 ends.
+        { "programme, locator", Plays::Programme, false, Call::Locator, 0, Commands { locatorSeek },
+            1, 30, 15'000, 2, 6, "PLAYING SPECIFIC" },
+        { "range, locator", Plays::Range, false, Call::Locator, 0, Commands { locatorSeek }, 1, 30,
+            15'000, 2, 5, "PLAYING RANGE" },
+        { "programme, scan ahead", Plays::Programme, false, Call::ScanAhead, 0,
+            Commands { "Seek 21400", "Play" }, 1, 19, 25'000, 2, 6, "PLAYING SPECIFIC" },
+        { "programme, scan ahead with seek burst", Plays::Programme, true, Call::ScanAhead, 0,
+            Commands { "Play 21400->" }, 1, 19, 25'000, 2, 6, "PLAYING SPECIFIC" },
+        // A step back from 10 s aims before the start of the disc; the drive plays from there.
+        { "programme, scan back", Plays::Programme, false, Call::ScanBack, 0,
+            Commands { "Seek 720", "Play" }, 1, 0, 40'000, 2, 1, "PLAYING SPECIFIC" },
+        { "range, scan ahead", Plays::Range, false, Call::ScanAhead, 0,
+            Commands { "Seek 21400", "Play" }, 1, 19, 25'000, 2, 4, "PLAYING RANGE" },
+        { "programme, Next plays the last entry", Plays::Programme, false, Call::Next, 0,
+            Commands { "Stop", "Play 2->" }, 2, 0, 10'000, 2, 10, "PLAYING SPECIFIC" },
+        { "programme, Prev restarts the first entry", Plays::Programme, false, Call::Prev, 0,
+            Commands { "Play 1->2" }, 1, 0, 10'000, 1, 10, "PLAYING SPECIFIC" },
+        { "range, Next is the bar's own", Plays::Range, false, Call::Next, 0, Commands { "Next" },
+            2, 0, 10'000, 2, 10, "PLAYING RANGE" },
+        { "range, Prev is the bar's own", Plays::Range, false, Call::Prev, 0, Commands { "Prev" },
+            1, 0, 10'000, 1, 10, "PLAYING RANGE" },
+        { "range, Scan Forward with seek burst", Plays::Range, true, Call::ScanForwardMenu, 0,
+            Commands { "Play 2->" }, 2, 0, 10'000, 2, 10, "PLAYING RANGE" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSetting("Timing", "SeekBurst", c.seekBurst ? "-1" : "0");
+        writeSetting("Scanning", "Length", "9400");
+        startWithDisc(*parseSimulatedDisc("0:40 0:40 0:06 0:40"));
+        if (c.plays == Plays::Programme) {
+            music->Selected->addItems({ "1   (00:40)", "2   (00:40)" });
+        } else {
+            music->TrackRange->click();
+            music->FromTrack->setText("1");
+            music->ToTrack->setText("2");
+        }
+        music->PlaySelected->click();
+        poll(10'000);
+        ASSERT_EQ(text(music->Status),
+            c.plays == Plays::Programme ? "PLAYING SPECIFIC" : "PLAYING RANGE");
+        if (c.call == Call::Locator)
+            Click(music->Slider);
+        takeCommands();
+
+        switch (c.call) {
+        case Call::GoTo:
+            s.dialogs.script("ChgTrack", [&c](QDialog& d) {
+                auto& dialog = static_cast<ChgTrack&>(d);
+                dialog.Where->setText(QString::number(c.goTo));
+                dialog.OK->click();
+            });
+            music->GoToIt->click();
+            break;
+        case Call::Locator:
+            Click(music->Slide, QPoint(music->Slide->width() * 3 / 4, 5));
+            break;
+        case Call::ScanAhead:
+            Click(music->FastScanAhead);
+            break;
+        case Call::ScanBack:
+            Click(music->FastScanBack);
+            break;
+        case Call::Next:
+            press(SoundBar::Button::Next);
+            break;
+        case Call::Prev:
+            press(SoundBar::Button::Prev);
+            break;
+        case Call::ScanForwardMenu:
+            music->menus.DoPushScanForward->trigger();
+            break;
+        }
+        EXPECT_EQ(takeCommands(), c.commands);
+        EXPECT_EQ(device->Mode(), kModePlaying);
+        EXPECT_EQ(deviceTrack(), c.track);
+        EXPECT_EQ(deviceSecondsIntoTrack(), c.seconds);
+
+        for (int ms = 0; ms < c.runMs; ms += kTickMs)
+            poll(std::min(kTickMs, c.runMs - ms));
+        EXPECT_EQ(device->Mode(), kModePlaying);
+        EXPECT_EQ(deviceTrack(), c.trackAfter);
+        EXPECT_EQ(deviceSecondsIntoTrack(), c.secondsAfter);
+        EXPECT_EQ(text(music->Status).toStdString(), c.statusAfter);
+        EXPECT_EQ(text(music->CurrentTrack).toStdString(), std::to_string(c.trackAfter));
         music.reset();
     }
 }

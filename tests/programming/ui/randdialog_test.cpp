@@ -3,6 +3,7 @@
 #include "platform/ui/messageboxes.h"
 #include "programming/ui/randdialog.h"
 #include "programming/ui/randform.h"
+#include "support/accessible.h"
 #include "support/scripted.h"
 
 #include <QApplication>
@@ -119,6 +120,43 @@ TEST_F(RandDialogTest, OptionsShowAndHideTheCount)
     QApplication::sendEvent(dialog->Desc, &release);
     EXPECT_TRUE(dialog->Dups->isChecked());
     EXPECT_TRUE(dialog->MaxCnt->isVisible());
+}
+
+// Screen readers and automation change an option through its accessibility toggle action,
+// which clicks nothing: the count must come and go with the option all the same.
+TEST_F(RandDialogTest, EachWayOfChoosingAnOptionShowsOrHidesTheCount)
+{
+    const auto dialog = make(0, 12);
+    ASSERT_TRUE(dialog->Unique->isChecked());
+    ASSERT_FALSE(dialog->MaxCnt->isVisible());
+    struct Step {
+        const char* name;
+        QRadioButton* option;
+        bool accessible; // else a click
+        bool countShown;
+    };
+    const Step steps[] = {
+        { "accessible Dups", dialog->Dups, true, true },
+        { "accessible Unique", dialog->Unique, true, false },
+        { "clicked Dups", dialog->Dups, false, true },
+        { "accessible Unique after a click", dialog->Unique, true, false },
+        { "accessible Dups again", dialog->Dups, true, true },
+        { "clicked Unique", dialog->Unique, false, false },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        dialog->MaxCnt->deselect();
+        if (step.accessible)
+            AccessibleToggle(step.option);
+        else
+            step.option->click();
+        EXPECT_TRUE(step.option->isChecked());
+        EXPECT_EQ(dialog->MaxCnt->isVisible(), step.countShown);
+        if (step.countShown) {
+            EXPECT_EQ(dialog->MaxCnt->selectedText(), "12");
+            EXPECT_EQ(dialog->focusWidget(), dialog->MaxCnt);
+        }
+    }
 }
 
 TEST_F(RandDialogTest, MoreThanNinetyNineIsCutBackAtOnce)

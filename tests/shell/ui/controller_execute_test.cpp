@@ -2,7 +2,10 @@
 #include "shell/ui/controllerdialog.h"
 #include "shell/ui/controllerlists.h"
 
+#include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QThread>
+#include <csignal>
 
 namespace vantrak {
 namespace {
@@ -230,6 +233,83 @@ TEST_F(ControllerSetupTest, SavedControllerIsThenExecuted)
     EXPECT_EQ(m_processes.started().size(), 1u);
     ASSERT_EQ(m_windows.restored().size(), 1u);
     EXPECT_EQ(m_windows.className(m_windows.restored()[0]), "Volume-tool");
+}
+
+// A controller that is a shell script, really running: it runs as /bin/sh with the script as
+// its argument, and the setup and the Execute command must see it running all the same. What
+// runs is told by the system; what the commands start is only recorded, so that a command
+// that does not see the script running shows it by starting it, not by a second copy.
+class RunningScriptControllerTest : public ControllerFixture {
+protected:
+    class SeenRunning final : public Processes {
+    public:
+        StartResult start(const QString& program, const QStringList& /*arguments*/) override
+        {
+            started.push_back(program);
+            return {};
+        }
+        int instances(const QString& program) const override { return system.instances(program); }
+        SystemProcesses system;
+        std::vector<QString> started;
+    };
+
+    void SetUp() override
+    {
+        ControllerFixture::SetUp();
+        QFile file(program("mixer.sh"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        // Short sleeps, so none outlives the test for long.
+        file.write("#!/bin/sh\nwhile :; do sleep 0.2; done\n");
+        file.close();
+        file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
+        m_pid = m_seen.system.start(program("mixer.sh"), {}).pid;
+        ASSERT_GT(m_pid, 0);
+        // The script needs a moment to become its interpreter.
+        QDeadlineTimer deadline(10'000);
+        while (!QFile::symLinkTarget(QString("/proc/%1/exe").arg(m_pid)).endsWith("sh")
+            && !deadline.hasExpired())
+            QThread::msleep(10);
+        // Waiting for a started program's window takes the manual clock's time.
+        m_windows.onWait = [this](int ms) { m_clock.advance(ms); };
+    }
+    void TearDown() override
+    {
+        if (m_pid > 0)
+            ::kill(static_cast<pid_t>(m_pid), SIGKILL);
+        ControllerFixture::TearDown();
+    }
+
+    SeenRunning m_seen;
+    qint64 m_pid = 0;
+    ControllerServices m_real { m_settings, m_seen, m_windows, m_boxes, m_pointer, m_events,
+        m_clock, m_dialogs, [this] { ++m_timerEnabled; } };
+};
+
+TEST_F(RunningScriptControllerTest, LoadAndSaveRefusesAndStartsNoSecondCopy)
+{
+    ControllerDialog dialog(m_real, m_result, nullptr, "");
+    dialog.show();
+    dialog.Files->setCurrentRow(dialog.Files->entries().indexOf("mixer.sh"));
+    ASSERT_EQ(dialog.AppName->text(), program("mixer.sh"));
+    m_boxes.answer(kIdOk);
+    dialog.Save_Click();
+    ASSERT_EQ(m_boxes.shown().size(), 1u);
+    EXPECT_EQ(m_boxes.shown()[0].text,
+        "For the Save to be complete and correct, it cannot be running.  Please close the "
+        "selected program, and try this procedure again!");
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(setting("AppName"), "<missing>");
+    EXPECT_TRUE(m_seen.started.empty());
+}
+
+TEST_F(RunningScriptControllerTest, ExecuteRestoresItsWindowInsteadOfStartingIt)
+{
+    storeController(m_programs, "mixer.sh", "Mixer", "Mixer");
+    const WindowId window = m_windows.add("Mixer", "Mixer", true);
+    ExecuteController(m_real, m_result);
+    EXPECT_EQ(m_windows.restored(), std::vector<WindowId> { window });
+    EXPECT_EQ(m_result.ControllerWindow, window);
+    EXPECT_TRUE(m_seen.started.empty());
 }
 
 } // namespace
