@@ -94,6 +94,10 @@ StatsTexts StatsTextsOf(const StatsInput& input)
     texts.SBurst = onOff(input.SeekBurstOn);
     texts.AutoClose = onOff(input.autoCloseChecked);
     texts.scanlock = ScanLockText(input.ScanLockInterval);
+    if (input.discIds) {
+        texts.MusicBrainzId.assign(input.discIds->musicBrainz.begin(), input.discIds->musicBrainz.end());
+        texts.FreedbId.assign(input.discIds->freedb.begin(), input.discIds->freedb.end());
+    }
     return texts;
 }
 

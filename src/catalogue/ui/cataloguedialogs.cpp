@@ -5,6 +5,7 @@
 #include "catalogue/identifydisc.h"
 #include "catalogue/statstexts.h"
 #include "catalogue/ui/stats.h"
+#include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
@@ -49,7 +50,8 @@ void CatalogueDialogs::Save_Click()
         const DiscCatalogue& catalogue = m_music.discCatalogue();
         const SaveitSources sources { m_music.settingsFile(), catalogue.directory(),
             catalogue.index(), toU16(m_music.disc().DiscTitle), linesOf(m_music.TrackList),
-            linesOf(SaveRandomAsProgramme ? m_music.RandomTracks : m_music.Selected) };
+            linesOf(SaveRandomAsProgramme ? m_music.RandomTracks : m_music.Selected),
+            &m_music.device().drive().contents() };
         Saveit editor(services, *this, titleEdit, sources, &m_music);
         services.dialogs.run(editor);
     }

@@ -7,6 +7,7 @@
 #include "catalogue/editormessages.h"
 #include "catalogue/editortitlelist.h"
 #include "catalogue/entrysearch.h"
+#include "catalogue/identifydisc.h"
 #include "catalogue/tracktitles.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
@@ -58,6 +59,8 @@ void Saveit::Form_Load(const SaveitSources& sources)
     SelectedTracks->clear();
     for (const std::u16string& line : sources.programme)
         SelectedTracks->addItem(toQString(Trimmed(line)));
+    if (sources.disc && IsStandInTitle(sources.DiscTitle))
+        fillFromCdText(*sources.disc);
     AutoScroll->setChecked(true);
     m_services.pointer.setBusy(false);
 }
