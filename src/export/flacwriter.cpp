@@ -22,6 +22,14 @@ public:
     {
     }
 
+    // An encoder still running is finished here, while the callbacks are still ours, and
+    // writes nothing more: its file is being abandoned.
+    ~Encoder() override
+    {
+        m_abandoned = true;
+        finish();
+    }
+
     FLAC::Metadata::VorbisComment comments;
     FLAC::Metadata::Padding padding { kPaddingBytes };
 
@@ -29,12 +37,16 @@ protected:
     ::FLAC__StreamEncoderWriteStatus write_callback(
         const FLAC__byte buffer[], size_t bytes, uint32_t, uint32_t) override
     {
+        if (m_abandoned)
+            return FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
         return m_owner.writeAll(m_fd, buffer, bytes) ? FLAC__STREAM_ENCODER_WRITE_STATUS_OK
                                                      : FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
     }
 
     ::FLAC__StreamEncoderSeekStatus seek_callback(FLAC__uint64 offset) override
     {
+        if (m_abandoned)
+            return FLAC__STREAM_ENCODER_SEEK_STATUS_ERROR;
         if (::lseek(m_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
             m_owner.fail(errno, {});
             return FLAC__STREAM_ENCODER_SEEK_STATUS_ERROR;
@@ -56,6 +68,7 @@ protected:
 private:
     FlacWriter& m_owner;
     int m_fd;
+    bool m_abandoned = false;
 };
 
 FlacWriter::FlacWriter(int level)
