@@ -84,6 +84,7 @@ void CatalogueDialogs::CDisk_Click()
     in.SeekBurstOn = m_music.options().SeekBurstOn;
     in.autoCloseChecked = m_music.menus.DoAutoClose->isChecked();
     in.ScanLockInterval = m_music.options().ScanLockInterval;
+    in.discIds = DiscIdsOf(m_music.device().drive().contents());
     STATS stats(StatsTextsOf(in), services.pointer, &m_music);
     services.dialogs.run(stats);
 }
