@@ -82,8 +82,8 @@ Timing saveWithFlacTool(const std::filesystem::path& bin, const std::filesystem:
     const pid_t child = fork();
     if (child == 0) {
         execlp("flac", "flac", "-5", "-f", "--silent", "--force-raw-format", "--endian=little",
-            "--sign=signed", "--channels=2", "--bps=16", "--sample-rate=44100", "-o",
-            out.c_str(), bin.c_str(), static_cast<char*>(nullptr));
+            "--sign=signed", "--channels=2", "--bps=16", "--sample-rate=44100", "-o", out.c_str(),
+            bin.c_str(), static_cast<char*>(nullptr));
         _exit(127);
     }
     int status = 0;
@@ -116,9 +116,9 @@ void BM_SaveDemoDiscAsFlac(benchmark::State& state)
         audioSeconds += static_cast<double>(disc.tracks[i].lengthFrames) / kFramesPerSecond;
     }
     std::filesystem::create_directories(folder / "out");
-    const auto plan = PlanExport({ tracks, folder / "out", TrackFileFormat::Flac,
-                                     std::string(kDefaultNamePattern) },
-        disc, nullptr, DiscIdsOf(disc), &message);
+    const auto plan = PlanExport(
+        { tracks, folder / "out", TrackFileFormat::Flac, std::string(kDefaultNamePattern) }, disc,
+        nullptr, DiscIdsOf(disc), &message);
     if (!plan) {
         state.SkipWithError(message.c_str());
         return;

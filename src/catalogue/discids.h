@@ -22,7 +22,8 @@ struct DiscIds {
 
 // From the table of contents as libdiscid takes it: the first and last track numbers, the
 // lead-out and each track's start, all absolute frames. Empty when libdiscid refuses it.
-std::optional<DiscIds> DiscIdsOf(int first, int last, int leadOutFrame, std::span<const int> starts);
+std::optional<DiscIds> DiscIdsOf(
+    int first, int last, int leadOutFrame, std::span<const int> starts);
 
 // From a disc. Data tracks after the last audio track (the second session of an enhanced
 // CD) are left out, the audio session then ending 11400 frames before the first of them, as

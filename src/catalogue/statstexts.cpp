@@ -94,9 +94,9 @@ StatsTexts StatsTextsOf(const StatsInput& input)
     texts.SBurst = onOff(input.SeekBurstOn);
     texts.AutoClose = onOff(input.autoCloseChecked);
     texts.scanlock = ScanLockText(input.ScanLockInterval);
-    if (input.discIds) {
-        texts.MusicBrainzId.assign(input.discIds->musicBrainz.begin(), input.discIds->musicBrainz.end());
-        texts.FreedbId.assign(input.discIds->freedb.begin(), input.discIds->freedb.end());
+    if (const auto& ids = input.discIds) {
+        texts.MusicBrainzId.assign(ids->musicBrainz.begin(), ids->musicBrainz.end());
+        texts.FreedbId.assign(ids->freedb.begin(), ids->freedb.end());
     }
     return texts;
 }

@@ -34,8 +34,8 @@ std::optional<ExportPlan> PlanExport(const ExportChoice& choice, const DiscConte
         track.startFrame = onDisc.startFrame;
         track.lengthFrames = onDisc.lengthFrames;
         track.tags = TagsFor(number, disc, entry, ids);
-        const std::string expanded = ExpandNamePattern(choice.pattern,
-            { number, track.tags.title, track.tags.artist, track.tags.album });
+        const std::string expanded = ExpandNamePattern(
+            choice.pattern, { number, track.tags.title, track.tags.artist, track.tags.album });
         track.fileName = SafeFileName(expanded, ExtensionOf(choice.format));
         if (track.fileName.empty())
             return refuse("The file-name pattern gives track " + std::to_string(number)

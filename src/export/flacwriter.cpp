@@ -39,8 +39,9 @@ protected:
     {
         if (m_abandoned)
             return FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
-        return m_owner.writeAll(m_fd, buffer, bytes) ? FLAC__STREAM_ENCODER_WRITE_STATUS_OK
-                                                     : FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
+        return m_owner.writeAll(m_fd, buffer, bytes)
+            ? FLAC__STREAM_ENCODER_WRITE_STATUS_OK
+            : FLAC__STREAM_ENCODER_WRITE_STATUS_FATAL_ERROR;
     }
 
     ::FLAC__StreamEncoderSeekStatus seek_callback(FLAC__uint64 offset) override

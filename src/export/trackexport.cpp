@@ -28,9 +28,9 @@ std::string savedBefore(const ExportResult& result)
 {
     if (result.saved == 0)
         return "";
-    return result.saved == 1 ? " The track saved before it is in the folder."
-                             : " The " + std::to_string(result.saved)
-            + " tracks saved before it are in the folder.";
+    return result.saved == 1
+        ? " The track saved before it is in the folder."
+        : " The " + std::to_string(result.saved) + " tracks saved before it are in the folder.";
 }
 
 } // namespace
@@ -63,7 +63,8 @@ ExportResult RunExport(const ExportPlan& plan, DiscReader& disc, const std::atom
         const std::int64_t frames
             = static_cast<std::int64_t>(track.lengthFrames) * (DiscReader::kSectorBytes / 4);
         bool written = writer->begin(file.fd(), frames, track.tags);
-        for (int frame = track.startFrame; written && frame < track.startFrame + track.lengthFrames;) {
+        for (int frame = track.startFrame;
+             written && frame < track.startFrame + track.lengthFrames;) {
             if (cancel.load()) {
                 result.outcome = ExportResult::Outcome::Cancelled;
                 return result;

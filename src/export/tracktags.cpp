@@ -35,8 +35,7 @@ TrackTags TagsFor(int track, const DiscContents& disc, const CatalogueEntry* ent
     TrackTags tags;
     tags.trackNumber = track;
     tags.trackTotal = static_cast<int>(disc.tracks.size());
-    const DiscTrack* cdText
-        = track >= 1 && static_cast<std::size_t>(track) <= disc.tracks.size()
+    const DiscTrack* cdText = track >= 1 && static_cast<std::size_t>(track) <= disc.tracks.size()
         ? &disc.tracks[static_cast<std::size_t>(track) - 1]
         : nullptr;
 

@@ -80,7 +80,7 @@ DecodedFlac decodeFlac(const std::filesystem::path& file)
 
 ImageDrive::ImageDrive(const std::filesystem::path& cue)
     : drive(std::make_unique<CdioDrive>(std::make_unique<ImageDisc>(cue),
-          std::make_unique<DigitalPlayback>(std::make_unique<NullAudioSink>(clock)), clock))
+        std::make_unique<DigitalPlayback>(std::make_unique<NullAudioSink>(clock)), clock))
 {
     drive->sync();
     EXPECT_EQ(drive->state(), Drive::State::Stopped) << drive->loadProblem();
@@ -105,8 +105,8 @@ bool MemoryDisc::read(int frame, int count, std::span<char> out)
     return true;
 }
 
-ExportPlan planOf(const std::filesystem::path& folder, TrackFileFormat format, int count,
-    int sectors)
+ExportPlan planOf(
+    const std::filesystem::path& folder, TrackFileFormat format, int count, int sectors)
 {
     ExportPlan plan;
     plan.folder = folder;

@@ -55,7 +55,7 @@ private:
 };
 
 // A plan of `count` tracks of `sectors` each, one after the other from frame 150.
-ExportPlan planOf(const std::filesystem::path& folder, TrackFileFormat format, int count,
-    int sectors);
+ExportPlan planOf(
+    const std::filesystem::path& folder, TrackFileFormat format, int count, int sectors);
 
 } // namespace vantrak::test

@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <csignal>
-#include <fstream>
 #include <cstring>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
@@ -57,8 +57,8 @@ TEST(TrackExport, DemoDiscSavesAsBitExactTaggedFlacThroughTheDrivesOwnReader)
     const DiscContents disc = image.drive->contents();
     const auto ids = DiscIdsOf(disc);
     std::string problem;
-    const auto plan = PlanExport({ { 1, 2, 3, 4, 5 }, out.path(), TrackFileFormat::Flac,
-                                     std::string(kDefaultNamePattern) },
+    const auto plan = PlanExport(
+        { { 1, 2, 3, 4, 5 }, out.path(), TrackFileFormat::Flac, std::string(kDefaultNamePattern) },
         disc, nullptr, ids, &problem);
     ASSERT_TRUE(plan) << problem;
 
@@ -137,7 +137,8 @@ TEST(TrackExport, WavHoldsTheImagesBytesAfterItsHeader)
         const std::vector<char> expected = trackBytes(bin, track);
         ASSERT_GT(wav.size(), expected.size() + 44);
         EXPECT_EQ(std::string(wav.data(), 4), "RIFF");
-        EXPECT_TRUE(std::equal(expected.begin(), expected.end(), wav.end() - static_cast<std::ptrdiff_t>(expected.size())));
+        EXPECT_TRUE(std::equal(expected.begin(), expected.end(),
+            wav.end() - static_cast<std::ptrdiff_t>(expected.size())));
         const std::string data(wav.end() - static_cast<std::ptrdiff_t>(expected.size()) - 8,
             wav.end() - static_cast<std::ptrdiff_t>(expected.size()) - 4);
         EXPECT_EQ(data, "data");
@@ -208,8 +209,8 @@ TEST(TrackExport, FailuresAndCancelLeaveFinishedTracksAndNoPartOfAnyOther)
             EXPECT_EQ(flac.samples.size(), 50u * 588 * 2);
         }
         if (c.existingSecond && !c.replace) {
-            EXPECT_EQ(test::readBytes(out / "02.flac").size(),
-                std::string("the user's own file").size());
+            EXPECT_EQ(
+                test::readBytes(out / "02.flac").size(), std::string("the user's own file").size());
         }
         if (c.saved < 3 && !c.existingSecond) {
             EXPECT_FALSE(std::filesystem::exists(out / plan.tracks[c.saved].fileName));
@@ -249,18 +250,21 @@ TEST(TrackExport, PlanTakesEachAudioTrackOnceAndRefusesNamesThatNameNoFile)
     DiscContents disc = simulatedDisc({ { 1, 0, 0, true, "Same" }, { 1, 0, 0, true, "Same" },
         { 1, 0, 0, false }, { 1, 0, 0, true, ".." } });
     std::string problem;
-    const auto plan
-        = PlanExport({ { 2, 1, 2, 3 }, "/tmp", TrackFileFormat::Flac, "%n %t" }, disc, nullptr, {}, &problem);
+    const auto plan = PlanExport(
+        { { 2, 1, 2, 3 }, "/tmp", TrackFileFormat::Flac, "%n %t" }, disc, nullptr, {}, &problem);
     ASSERT_TRUE(plan) << problem;
     ASSERT_EQ(plan->tracks.size(), 2u);
     EXPECT_EQ(plan->tracks[0].fileName, "02 Same.flac");
     EXPECT_EQ(plan->tracks[1].fileName, "01 Same.flac");
 
-    EXPECT_FALSE(PlanExport({ { 1, 2 }, "/tmp", TrackFileFormat::Flac, "%t" }, disc, nullptr, {}, &problem));
+    EXPECT_FALSE(
+        PlanExport({ { 1, 2 }, "/tmp", TrackFileFormat::Flac, "%t" }, disc, nullptr, {}, &problem));
     EXPECT_NE(problem.find("two tracks the name \"Same.flac\""), std::string::npos) << problem;
-    EXPECT_FALSE(PlanExport({ { 4 }, "/tmp", TrackFileFormat::Flac, "%t" }, disc, nullptr, {}, &problem));
+    EXPECT_FALSE(
+        PlanExport({ { 4 }, "/tmp", TrackFileFormat::Flac, "%t" }, disc, nullptr, {}, &problem));
     EXPECT_NE(problem.find("cannot name a file"), std::string::npos) << problem;
-    EXPECT_FALSE(PlanExport({ { 3 }, "/tmp", TrackFileFormat::Flac, "%t" }, disc, nullptr, {}, &problem));
+    EXPECT_FALSE(
+        PlanExport({ { 3 }, "/tmp", TrackFileFormat::Flac, "%t" }, disc, nullptr, {}, &problem));
 }
 
 TEST(TrackExport, RatesAreTimesRealTimeAndTheTimeLeftAtThatPace)

@@ -8,9 +8,9 @@ namespace {
 
 DiscContents cdTextDisc()
 {
-    DiscContents disc = simulatedDisc(
-        { { 3, 0, 0, true, "Morning Bells" }, { 2, 0, 0, true, "" }, { 1, 0 } },
-        "Vantrak Demo Disc", "Vantrak");
+    DiscContents disc
+        = simulatedDisc({ { 3, 0, 0, true, "Morning Bells" }, { 2, 0, 0, true, "" }, { 1, 0 } },
+            "Vantrak Demo Disc", "Vantrak");
     disc.tracks[0].performer = "Bell Ringers";
     return disc;
 }

@@ -41,7 +41,8 @@ void DiscLookup::DoLookUpDisc_Click()
     }
     const QUrl url(QString::fromStdString(ids->lookupUrl), QUrl::StrictMode);
     if (!openUrl(url))
-        m_boxes.show(QString::fromLatin1(kNoBrowser).arg(url.toString()), kMbOk | kMbIconExclamation);
+        m_boxes.show(
+            QString::fromLatin1(kNoBrowser).arg(url.toString()), kMbOk | kMbIconExclamation);
 }
 
 } // namespace vantrak

@@ -74,9 +74,9 @@ SaveProgress::SaveProgress(ExportPlan plan, std::unique_ptr<DiscReader> disc, QW
             const double elapsed = std::chrono::duration<double>(now - started).count();
             QMetaObject::invokeMethod(this, [this, at, elapsed] { showProgress(at, elapsed); });
         };
-        ExportResult result = reader ? RunExport(m_plan, *reader, m_cancel, tell)
-                                     : ExportResult { ExportResult::Outcome::Failed, 0,
-                                           "The disc cannot be read now.", {} };
+        ExportResult result = reader
+            ? RunExport(m_plan, *reader, m_cancel, tell)
+            : ExportResult { ExportResult::Outcome::Failed, 0, "The disc cannot be read now.", {} };
         reader.reset();
         QMetaObject::invokeMethod(this, [this, result] { end(result); });
     }));
@@ -152,7 +152,8 @@ void SaveProgress::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     // A job that ended before the dialog came up closes it as soon as it is there.
     if (m_ended)
-        QMetaObject::invokeMethod(this, [this] { end(m_result); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { end(m_result); }, Qt::QueuedConnection);
 }
 
 bool SaveProgress::waitForEnd(int deadlineMs)

@@ -4,7 +4,6 @@
 #include "programming/ui/dialogsupport.h"
 
 #include <QComboBox>
-#include <algorithm>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -15,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace vantrak {
 
@@ -66,8 +66,8 @@ void SaveTracksDialog::createControls(const SaveTracksOffer& offer)
     TrackChoice->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TrackChoice->addItems(offer.trackLines);
     for (std::size_t i = 0; i < m_trackNumbers.size(); ++i) {
-        const bool lit = std::find(offer.highlighted.begin(), offer.highlighted.end(),
-                             m_trackNumbers[i])
+        const bool lit
+            = std::find(offer.highlighted.begin(), offer.highlighted.end(), m_trackNumbers[i])
             != offer.highlighted.end();
         TrackChoice->item(static_cast<int>(i))->setSelected(lit);
     }

@@ -36,7 +36,8 @@ struct SaveTracksOffer {
 class SaveTracksDialog final : public QDialog {
     Q_OBJECT
 public:
-    SaveTracksDialog(const SaveTracksOffer& offer, DialogRunner& dialogs, QWidget* parent = nullptr);
+    SaveTracksDialog(
+        const SaveTracksOffer& offer, DialogRunner& dialogs, QWidget* parent = nullptr);
 
     ExportChoice choice() const;
 

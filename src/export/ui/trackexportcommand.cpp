@@ -10,11 +10,10 @@
 #include "platform/ui/messageboxes.h"
 #include "programming/tracklines.h"
 
-#include <algorithm>
-
 #include <QDir>
 #include <QLineEdit>
 #include <QStandardPaths>
+#include <algorithm>
 #include <system_error>
 
 namespace vantrak {
@@ -48,7 +47,9 @@ QString readNotes(const ExportPlan& plan, const ExportResult& result)
         const ReadErrors& errors = result.readErrors[i];
         if (errors.retried == 0 && errors.skipped == 0)
             continue;
-        notes += QStringLiteral("\nTrack %1: %2 sectors read again").arg(plan.tracks[i].number).arg(errors.retried);
+        notes += QStringLiteral("\nTrack %1: %2 sectors read again")
+                     .arg(plan.tracks[i].number)
+                     .arg(errors.retried);
         if (errors.skipped > 0)
             notes += QStringLiteral(", %1 could not be read and are silent").arg(errors.skipped);
         notes += '.';
@@ -61,8 +62,8 @@ QString readNotes(const ExportPlan& plan, const ExportResult& result)
 TrackExportCommand::TrackExportCommand(
     const Services& services, std::unique_ptr<TrackExportHost> host, QObject* parent)
     : QObject(parent)
-    , pattern(QString::fromLatin1(kDefaultNamePattern.data(),
-          static_cast<qsizetype>(kDefaultNamePattern.size())))
+    , pattern(QString::fromLatin1(
+          kDefaultNamePattern.data(), static_cast<qsizetype>(kDefaultNamePattern.size())))
     , m_services(services)
     , m_host(std::move(host))
 {

@@ -42,8 +42,8 @@ public:
 class TrackExportCommand final : public QObject {
     Q_OBJECT
 public:
-    TrackExportCommand(const Services& services, std::unique_ptr<TrackExportHost> host,
-        QObject* parent);
+    TrackExportCommand(
+        const Services& services, std::unique_ptr<TrackExportHost> host, QObject* parent);
     ~TrackExportCommand() override;
 
     void DoSaveTracks_Click();

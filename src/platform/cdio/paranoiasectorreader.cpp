@@ -89,9 +89,9 @@ bool ParanoiaSectorReader::read(int frame, int count, std::span<char> out)
         if (samples == nullptr || t_skipped) {
             ++m_errors.skipped;
             std::fill(sector, sector + kSectorBytes, 0);
-        }
-        else
+        } else {
             std::memcpy(sector, samples, kSectorBytes);
+        }
     }
     return true;
 }

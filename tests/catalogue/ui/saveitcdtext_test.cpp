@@ -1,8 +1,8 @@
 #include "catalogue/catalogueentry.h"
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/ui/saveit.h"
-#include "programming/tracklines.h"
 #include "player/ui/playerrig.h"
+#include "programming/tracklines.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -17,9 +17,10 @@ namespace {
 // performer with a character Windows-1252 has no byte for, and two of its three tracks titled.
 DiscContents namedDisc()
 {
-    return simulatedDisc({ { 0, 30, 0, true, "Morning Bells" },
-                             { 0, 40, 0, true, "\xCE\xA9mega: a title that goes on past forty characters" },
-                             { 0, 35 } },
+    return simulatedDisc(
+        { { 0, 30, 0, true, "Morning Bells" },
+            { 0, 40, 0, true, "\xCE\xA9mega: a title that goes on past forty characters" },
+            { 0, 35 } },
         "Vantrak Demo Disc With A Rather Long Title", "Vantrak \xCE\xA9rchestra");
 }
 
@@ -58,8 +59,8 @@ TEST_F(SaveitCdText, ANewDiscsEditorStartsFromItsCdTextAsTypedAndSavesOnlyOnOk)
         EXPECT_EQ(editor.Title->currentIndex(), -1);
         EXPECT_EQ(editor.Artist->text(), "Vantrak ?rchestra");
         EXPECT_EQ(lines(editor.AllTracks),
-            (QStringList { "1   (00:30) Morning Bells", "2   (00:40) ?mega: a title that goes on past forty c",
-                "3   (00:35)" }));
+            (QStringList { "1   (00:30) Morning Bells",
+                "2   (00:40) ?mega: a title that goes on past forty c", "3   (00:35)" }));
         EXPECT_EQ(lines(editor.SelectedTracks), QStringList { "1   (00:30) Morning Bells" });
         editor.Cancel->click();
     });

@@ -25,8 +25,8 @@ namespace {
 // Three short tracks with CD-Text; the simulated disc is silent.
 DiscContents namedDisc()
 {
-    return simulatedDisc({ { 0, 3, 0, true, "Morning Bells" },
-                             { 0, 2, 0, true, "\xCE\xA9 Music/Box" }, { 0, 2 } },
+    return simulatedDisc(
+        { { 0, 3, 0, true, "Morning Bells" }, { 0, 2, 0, true, "\xCE\xA9 Music/Box" }, { 0, 2 } },
         "Demo Disc", "Vantrak");
 }
 
@@ -141,8 +141,8 @@ TEST_F(SaveTracks, PlayingDiscIsStoppedAndItsTracksSavedAsTaggedFlacWithoutTouch
     EXPECT_TRUE(rig.services.boxes.shown()[0].text.startsWith("3 tracks saved in"))
         << rig.services.boxes.shown()[0].text.toStdString();
     EXPECT_EQ(files(),
-        (QStringList { "01 - Morning Bells.flac", "02 - \u03A9 Music-Box.flac",
-            "03 - Track 3.flac" }));
+        (QStringList {
+            "01 - Morning Bells.flac", "02 - \u03A9 Music-Box.flac", "03 - Track 3.flac" }));
     const int seconds[] = { 3, 2, 2 };
     for (int i = 0; i < 3; ++i) {
         SCOPED_TRACE(i + 1);
@@ -193,8 +193,8 @@ TEST_F(SaveTracks, ProgrammeAndHighlightedTracksAndAnExistingFileKeptWhenTheUser
     EXPECT_EQ(mine.readAll(), "mine");
     // Two seconds of samples after the RIFF, fmt and data headers (44 bytes) and the INFO list
     // of title, artist, album and track number (72 bytes).
-    EXPECT_EQ(QFileInfo(QDir(out.path()).filePath("03 - Track 3.wav")).size(),
-        2 * 44100 * 4 + 44 + 72);
+    EXPECT_EQ(
+        QFileInfo(QDir(out.path()).filePath("03 - Track 3.wav")).size(), 2 * 44100 * 4 + 44 + 72);
 }
 
 TEST_F(SaveTracks, CancelEndsTheJobAndLeavesOnlyWholeFiles)
@@ -266,15 +266,16 @@ TEST(DiscIdentifiers, StatsShowThemSelectableAndLookUpOpensTheDiscsAddress)
     rig.services.boxes.answer(kIdOk);
     rig.music->menus.DoLookUpDisc->trigger();
     ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    EXPECT_TRUE(rig.services.boxes.shown()[0].text.contains(QString::fromStdString(ids->lookupUrl)));
+    EXPECT_TRUE(
+        rig.services.boxes.shown()[0].text.contains(QString::fromStdString(ids->lookupUrl)));
 
     // No disc: nothing to look up.
     rig.drive->eject();
     rig.services.boxes.answer(kIdOk);
     rig.music->menus.DoLookUpDisc->trigger();
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(rig.services.boxes.shown().back().text,
-        "There is no audio disc in the drive to look up.");
+    EXPECT_EQ(
+        rig.services.boxes.shown().back().text, "There is no audio disc in the drive to look up.");
 }
 
 } // namespace
