@@ -223,6 +223,27 @@ TEST_F(SaveTracks, CancelEndsTheJobAndLeavesOnlyWholeFiles)
     EXPECT_EQ(rig.drive->state(), Drive::State::Playing);
 }
 
+TEST_F(SaveTracks, AFolderThatCannotBeMadeIsNamedAndNothingIsSaved)
+{
+    PlayerRig rig(namedDisc());
+    {
+        std::ofstream file(QDir(out.path()).filePath("plain file").toStdString());
+    }
+    const QString folder = QDir(out.path()).filePath("plain file/music");
+    rig.services.dialogs.script("SaveTracks", [&folder](QDialog& dialog) {
+        auto& save = static_cast<SaveTracksDialog&>(dialog);
+        save.Folder->setText(folder);
+        save.WholeDisc->setChecked(true);
+        save.OK->click();
+    });
+    rig.services.boxes.answer(kIdOk);
+    saveTracks(rig);
+    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
+    EXPECT_EQ(rig.services.boxes.shown()[0].text,
+        "The folder \"" + folder + "\" cannot be made: Not a directory. Nothing was saved.");
+    EXPECT_EQ(files(), QStringList { "plain file" });
+}
+
 TEST_F(SaveTracks, WithoutADiscOnlyAMessage)
 {
     PlayerRig rig(std::nullopt);
