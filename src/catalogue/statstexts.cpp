@@ -94,6 +94,10 @@ StatsTexts StatsTextsOf(const StatsInput& input)
     texts.SBurst = onOff(input.SeekBurstOn);
     texts.AutoClose = onOff(input.autoCloseChecked);
     texts.scanlock = ScanLockText(input.ScanLockInterval);
+    if (const auto& ids = input.discIds) {
+        texts.MusicBrainzId.assign(ids->musicBrainz.begin(), ids->musicBrainz.end());
+        texts.FreedbId.assign(ids->freedb.begin(), ids->freedb.end());
+    }
     return texts;
 }
 

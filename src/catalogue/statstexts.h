@@ -1,6 +1,9 @@
 #pragma once
 
+#include "catalogue/discids.h"
+
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -23,6 +26,8 @@ struct StatsInput {
     bool SeekBurstOn = false;
     bool autoCloseChecked = false; // DoAutoClose carries its check mark
     long ScanLockInterval = 0; // ms of disc time
+    // The identifiers of the disc in the drive; none without a disc.
+    std::optional<DiscIds> discIds;
 };
 
 // The window's caption and the text of each value label, under the label's name.
@@ -42,6 +47,9 @@ struct StatsTexts {
     std::u16string SBurst;
     std::u16string AutoClose;
     std::u16string scanlock;
+    // Below the settings: the disc's identifiers, empty without a disc.
+    std::u16string MusicBrainzId;
+    std::u16string FreedbId;
 
     bool operator==(const StatsTexts&) const = default;
 };

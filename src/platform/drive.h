@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,30 @@ struct DiscContents {
     std::string performer;
 };
 
+// What error correction met while reading: sectors it had to read again, and sectors it gave
+// up on (which come back as silence).
+struct ReadErrors {
+    long retried = 0;
+    long skipped = 0;
+
+    bool operator==(const ReadErrors&) const = default;
+};
+
+// Reads a disc's audio for a job that has the drive to itself (saving tracks as files), through
+// the reader playback uses: error-corrected on a physical drive, plain on an image. It may be
+// used on any one thread.
+class DiscReader {
+public:
+    static constexpr int kSectorBytes = 2352;
+
+    virtual ~DiscReader() = default;
+    // Fills out (count sectors of kSectorBytes) from the absolute frame on. False when the disc
+    // or the drive has gone away.
+    virtual bool read(int frame, int count, std::span<char> out) = 0;
+    // Since the reader was made.
+    virtual ReadErrors errors() const = 0;
+};
+
 // The back end of the CD device: one physical drive, a disc image or a simulation. It works
 // in absolute frames and knows nothing of time formats or packed values; CdDevice puts the
 // MCI-style control on top of it. All calls come from the window's thread and return at once.
@@ -41,6 +67,8 @@ struct DiscContents {
 //     while playing continues playing from f towards the same end.
 //  4. eject() opens the tray (state Open). A disc inserted later goes NotReady, then Stopped;
 //     it may also arrive already playing (another program started it).
+//  5. lendDisc() halts and hands the disc to a job. Until the reader is dropped the drive reads
+//     nothing else and looks at nothing: commands given meanwhile are carried out afterwards.
 class Drive {
 public:
     enum class State { Open, NotReady, Stopped, Playing };
@@ -57,6 +85,8 @@ public:
     virtual void stop() = 0;
     virtual void seek(int frame) = 0;
     virtual void eject() = 0;
+    // Empty when there is no disc to lend (the tray open, the disc not ready).
+    virtual std::unique_ptr<DiscReader> lendDisc() = 0;
 };
 
 } // namespace vantrak

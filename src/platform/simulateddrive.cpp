@@ -193,6 +193,37 @@ void SimulatedDrive::eject()
     m_position = 0;
 }
 
+namespace {
+
+class SilentDisc final : public DiscReader {
+public:
+    explicit SilentDisc(int endFrame)
+        : m_endFrame(endFrame)
+    {
+    }
+
+    bool read(int frame, int count, std::span<char> out) override
+    {
+        std::fill(out.begin(), out.end(), 0);
+        return frame >= 0 && frame + count <= m_endFrame;
+    }
+    ReadErrors errors() const override { return {}; }
+
+private:
+    int m_endFrame;
+};
+
+} // namespace
+
+std::unique_ptr<DiscReader> SimulatedDrive::lendDisc()
+{
+    const State now = state();
+    if (now != State::Stopped && now != State::Playing)
+        return nullptr;
+    stop();
+    return std::make_unique<SilentDisc>(m_disc.leadOutFrame);
+}
+
 void SimulatedDrive::insert(DiscContents disc)
 {
     m_disc = std::move(disc);

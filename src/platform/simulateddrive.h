@@ -52,6 +52,8 @@ public:
     void stop() override;
     void seek(int frame) override;
     void eject() override;
+    // The simulated disc is silent: its reader gives silence for every sector of the disc.
+    std::unique_ptr<DiscReader> lendDisc() override;
 
     // Closes the tray with a disc: not ready for kSimulatedLoadMs, then stopped at track 1.
     void insert(DiscContents disc);

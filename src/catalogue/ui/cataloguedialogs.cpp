@@ -5,6 +5,7 @@
 #include "catalogue/identifydisc.h"
 #include "catalogue/statstexts.h"
 #include "catalogue/ui/stats.h"
+#include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
@@ -49,7 +50,8 @@ void CatalogueDialogs::Save_Click()
         const DiscCatalogue& catalogue = m_music.discCatalogue();
         const SaveitSources sources { m_music.settingsFile(), catalogue.directory(),
             catalogue.index(), toU16(m_music.disc().DiscTitle), linesOf(m_music.TrackList),
-            linesOf(SaveRandomAsProgramme ? m_music.RandomTracks : m_music.Selected) };
+            linesOf(SaveRandomAsProgramme ? m_music.RandomTracks : m_music.Selected),
+            &m_music.device().drive().contents() };
         Saveit editor(services, *this, titleEdit, sources, &m_music);
         services.dialogs.run(editor);
     }
@@ -82,6 +84,7 @@ void CatalogueDialogs::CDisk_Click()
     in.SeekBurstOn = m_music.options().SeekBurstOn;
     in.autoCloseChecked = m_music.menus.DoAutoClose->isChecked();
     in.ScanLockInterval = m_music.options().ScanLockInterval;
+    in.discIds = DiscIdsOf(m_music.device().drive().contents());
     STATS stats(StatsTextsOf(in), services.pointer, &m_music);
     services.dialogs.run(stats);
 }

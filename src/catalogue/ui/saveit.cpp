@@ -8,6 +8,7 @@
 #include "catalogue/editorsave.h"
 #include "catalogue/editortitlelist.h"
 #include "catalogue/entrysearch.h"
+#include "catalogue/identifydisc.h"
 #include "catalogue/tracktitles.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
@@ -59,6 +60,8 @@ void Saveit::Form_Load(const SaveitSources& sources)
     SelectedTracks->clear();
     for (const std::u16string& line : sources.programme)
         SelectedTracks->addItem(toQString(Trimmed(line)));
+    if (sources.disc && IsStandInTitle(sources.DiscTitle))
+        fillFromCdText(*sources.disc);
     AutoScroll->setChecked(true);
     m_services.pointer.setBusy(false);
 }

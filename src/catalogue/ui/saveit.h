@@ -3,6 +3,7 @@
 #include "catalogue/catalogueindex.h"
 #include "catalogue/editorentry.h"
 #include "platform/cdwrapper.h"
+#include "platform/drive.h"
 #include "platform/ui/services.h"
 #include "programming/tracklist.h"
 
@@ -47,6 +48,9 @@ struct SaveitSources {
     TrackLines TrackList;
     // Selected, or RandomTracks when the random list is to be saved as the programme.
     TrackLines programme;
+    // The disc in the drive, whose CD-Text fills the fields while it has no entry; read only
+    // while the editor loads.
+    const DiscContents* disc = nullptr;
 };
 
 constexpr const char* kSaveitCaption = "Save CD Title and Track Selection Information";
@@ -108,6 +112,8 @@ private:
     void loadCategories(const ProfileFile& settings);
     void loadTitles(const SaveitSources& sources);
     void loadSelectedRecord();
+    // An uncatalogued disc: its CD-Text fills the fields, as if the user had typed it.
+    void fillFromCdText(const DiscContents& disc);
     void Form_Unload();
     EditorFields fields() const;
     // A write that failed: the user hears why and the editor stays open.

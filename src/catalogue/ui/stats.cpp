@@ -75,6 +75,10 @@ void STATS::createControls()
     pair(Label13, "Label13", "Seek Burst Setting:", SBurst, "SBurst");
     pair(Label14, "Label14", "Player Sensitivity Setting:", Sensi, "Sensi");
     line(Line3, "Line3");
+    pair(LabelDiscId, "LabelDiscId", "MusicBrainz Disc ID:", MusicBrainzId, "MusicBrainzId");
+    pair(LabelFreedbId, "LabelFreedbId", "freedb/CDDB ID:", FreedbId, "FreedbId");
+    for (QLabel* id : { MusicBrainzId, FreedbId })
+        id->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 
     OK = nameControl(new QPushButton("C&lose", this), "OK");
     OK->setDefault(true);
@@ -109,6 +113,8 @@ void STATS::Form_Load(const StatsTexts& texts, QWidget* mainWindow)
         { SBurst, texts.SBurst },
         { AutoClose, texts.AutoClose },
         { scanlock, texts.scanlock },
+        { MusicBrainzId, texts.MusicBrainzId },
+        { FreedbId, texts.FreedbId },
     };
     for (const Value& value : values)
         value.label->setText(toQString(value.text));

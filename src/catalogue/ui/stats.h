@@ -55,6 +55,12 @@ public:
     QLabel* AutoClose = nullptr;
     QLabel* scanlock = nullptr;
 
+    // The disc's identifiers, selectable for copying.
+    QLabel* LabelDiscId = nullptr;
+    QLabel* MusicBrainzId = nullptr;
+    QLabel* LabelFreedbId = nullptr;
+    QLabel* FreedbId = nullptr;
+
     QPushButton* OK = nullptr;
 
 protected:

@@ -160,6 +160,17 @@ void CdioDrive::eject()
     post([](DriveWorker& worker) { worker.eject(); });
 }
 
+std::unique_ptr<DiscReader> CdioDrive::lendDisc()
+{
+    refresh();
+    if (m_state != State::Stopped && m_state != State::Playing)
+        return nullptr;
+    stop();
+    auto loan = std::make_shared<DiscLoan>();
+    post([loan](DriveWorker& worker) { worker.lend(loan); });
+    return std::make_unique<LentDisc>(loan);
+}
+
 void CdioDrive::insertImage(const std::string& path)
 {
     if (!m_takesImages)

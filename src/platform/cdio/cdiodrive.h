@@ -34,6 +34,9 @@ public:
     void stop() override;
     void seek(int frame) override;
     void eject() override;
+    // The job's reads run on its own thread while the drive's thread waits for the disc back;
+    // sync() must not be called meanwhile.
+    std::unique_ptr<DiscReader> lendDisc() override;
 
     // Whether the drive holds disc images (a virtual tray) rather than being a physical drive.
     bool takesImages() const { return m_takesImages; }

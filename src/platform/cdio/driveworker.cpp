@@ -25,10 +25,15 @@ DriveWorker::DriveWorker(
 
 DriveWorker::~DriveWorker()
 {
+    std::shared_ptr<DiscLoan> loan;
     {
         const std::lock_guard lock(m_queueMutex);
         m_quit = true;
+        loan = m_loan;
     }
+    // A job still holding the disc loses it: the drive's thread must get on to its end.
+    if (loan)
+        loan->revoke();
     m_queueChanged.notify_all();
     // Waited for here as well as by QThread, so that what the thread did is plainly seen to
     // be done (by tools that check threads, too).
@@ -255,6 +260,35 @@ void DriveWorker::insertImage(const std::filesystem::path& image)
     dropDisc(DriveReport::Medium::NotReady);
     m_source->insertImage(image);
     loadDisc();
+    schedule(false);
+}
+
+void DriveWorker::lend(const std::shared_ptr<DiscLoan>& loan)
+{
+    stop();
+    if (m_medium != DriveReport::Medium::Ready) {
+        loan->handOver(nullptr);
+        return;
+    }
+    {
+        const std::lock_guard lock(m_queueMutex);
+        if (m_quit) {
+            loan->handOver(nullptr);
+            return;
+        }
+        m_loan = loan;
+    }
+    // One reader on the disc at a time: playback's goes while the job reads.
+    m_playback->detach();
+    std::unique_ptr<SectorReader> reader = m_source->makeReader();
+    loan->handOver(reader.get());
+    loan->waitForReturn();
+    {
+        const std::lock_guard lock(m_queueMutex);
+        m_loan.reset();
+    }
+    reader.reset();
+    m_playback->attach(*m_source);
     schedule(false);
 }
 

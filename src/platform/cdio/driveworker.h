@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cdio/discloan.h"
 #include "platform/cdio/discsource.h"
 #include "platform/cdio/drivereport.h"
 #include "platform/cdio/playback.h"
@@ -46,6 +47,8 @@ public:
     void seek(int frame);
     void eject();
     void insertImage(const std::filesystem::path& image);
+    // Halts and lends the disc; returns when the loan ends. Playback takes its reader back then.
+    void lend(const std::shared_ptr<DiscLoan>& loan);
 
 private:
     using WallClock = std::chrono::steady_clock;
@@ -84,6 +87,7 @@ private:
     std::deque<std::function<void()>> m_queue;
     bool m_quit = false;
     bool m_finished = false; // the thread has released everything it owned
+    std::shared_ptr<DiscLoan> m_loan; // while the disc is lent
 
     mutable std::mutex m_reportMutex;
     DriveReport m_report;

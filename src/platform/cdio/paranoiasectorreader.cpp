@@ -84,10 +84,14 @@ bool ParanoiaSectorReader::read(int frame, int count, std::span<char> out)
         const std::int16_t* samples = paranoia_read_limited(paranoia, noteProgress, kRetries);
         if ((samples == nullptr || t_readFailed) && m_discPresent && !m_discPresent())
             return false;
-        if (samples == nullptr || t_skipped)
+        if (t_readFailed)
+            ++m_errors.retried;
+        if (samples == nullptr || t_skipped) {
+            ++m_errors.skipped;
             std::fill(sector, sector + kSectorBytes, 0);
-        else
+        } else {
             std::memcpy(sector, samples, kSectorBytes);
+        }
     }
     return true;
 }

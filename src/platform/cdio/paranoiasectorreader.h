@@ -20,6 +20,7 @@ public:
     ParanoiaSectorReader& operator=(const ParanoiaSectorReader&) = delete;
 
     bool read(int frame, int count, std::span<char> out) override;
+    ReadErrors errors() const override { return m_errors; }
 
 private:
     struct Handles;
@@ -28,6 +29,7 @@ private:
     std::unique_ptr<Handles> m_handles;
     std::function<bool()> m_discPresent;
     int m_nextFrame = -1;
+    ReadErrors m_errors;
 };
 
 } // namespace vantrak

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/drive.h"
+
 #include <span>
 
 namespace vantrak {
@@ -12,6 +14,8 @@ public:
     // Fills out (count sectors of kSectorBytes) from `frame` on. A sector that cannot be read
     // comes back as silence. False when the disc or the drive has gone away.
     virtual bool read(int frame, int count, std::span<char> out) = 0;
+    // What error correction met since the reader was made; plain reads meet nothing.
+    virtual ReadErrors errors() const { return {}; }
 };
 
 } // namespace vantrak

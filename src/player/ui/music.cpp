@@ -1,6 +1,7 @@
 #include "player/ui/music.h"
 
 #include "catalogue/ui/cataloguedialogs.h"
+#include "export/ui/discextras.h"
 #include "platform/cddevice.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/twips.h"
@@ -99,6 +100,7 @@ void Music::wireHandlers()
     m_discImageInsert.connectMenus();
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
     new CatalogueDialogs(*this);
+    ConnectDiscExtras(*this);
     connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });
     connect(menus.DoHide, &QAction::triggered, this, [this] { HideSelectionWindow(); });
     connect(menus.DoPlayer, &QMenu::aboutToShow, this, [this] { m_transport.DoPlayer_Click(); });

@@ -86,6 +86,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.sInsert = file.separator("sInsert", kHidden);
     m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9");
+    m.DoSaveTracks = file.item("DoSaveTracks", "Save Tracks as &Files...");
     m.sep = file.separator("sep");
     m.DoControl = file.item("DoControl", "CD Co&ntroller Setup...", "F3");
     m.DoExecute = file.item("DoExecute", "&Execute CD Controller", "Ctrl+V");
@@ -114,6 +115,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoPlayRandom = player.item("DoPlayRandom", "Pla&y Random Tracks", nullptr, kDisabled);
     m.DoGoToIt = player.item("DoGoToIt", "&Go to a Track...");
     m.DoShowStats = player.item("DoShowStats", "S&how CD and Player Stats");
+    m.DoLookUpDisc = player.item("DoLookUpDisc", "&Look Up Disc Online");
     m.s123 = player.separator("s123");
     m.DoPutPlayerInStandbyMode
         = player.item("DoPutPlayerInStandbyMode", "Put Player in &Standby Mode");

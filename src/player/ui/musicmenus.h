@@ -14,6 +14,7 @@ struct MusicMenus {
     QAction* sInsert = nullptr;
     QAction* DoLoad = nullptr;
     QAction* DoCatalogue = nullptr;
+    QAction* DoSaveTracks = nullptr;
     QAction* sep = nullptr;
     QAction* DoControl = nullptr;
     QAction* DoExecute = nullptr;
@@ -38,6 +39,7 @@ struct MusicMenus {
     QAction* DoPlayRandom = nullptr;
     QAction* DoGoToIt = nullptr;
     QAction* DoShowStats = nullptr;
+    QAction* DoLookUpDisc = nullptr;
     QAction* s123 = nullptr;
     QAction* DoPutPlayerInStandbyMode = nullptr;
     QAction* s16 = nullptr;

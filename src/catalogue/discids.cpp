@@ -1,0 +1,72 @@
+#include "catalogue/discids.h"
+
+#include <discid/discid.h>
+#include <memory>
+#include <vector>
+
+namespace vantrak {
+
+namespace {
+
+// The lead-out of an enhanced CD's audio session lies this far before its data session: the
+// session's own lead-out, the next one's lead-in and its pregap.
+constexpr int kSessionGapFrames = 11400;
+constexpr int kMaxTracks = 99;
+
+struct DiscIdFree {
+    void operator()(DiscId* disc) const { discid_free(disc); }
+};
+
+std::string plusJoined(const std::string& toc)
+{
+    std::string joined = toc;
+    for (char& c : joined) {
+        if (c == ' ')
+            c = '+';
+    }
+    return joined;
+}
+
+} // namespace
+
+std::optional<DiscIds> DiscIdsOf(int first, int last, int leadOutFrame, std::span<const int> starts)
+{
+    if (first < 1 || last < first || last > kMaxTracks
+        || starts.size() != static_cast<std::size_t>(last - first + 1))
+        return std::nullopt;
+    // libdiscid's offsets: the lead-out at 0, track n at n.
+    std::vector<int> offsets(static_cast<std::size_t>(kMaxTracks) + 1, 0);
+    offsets[0] = leadOutFrame;
+    for (std::size_t i = 0; i < starts.size(); ++i)
+        offsets[static_cast<std::size_t>(first) + i] = starts[i];
+    const std::unique_ptr<DiscId, DiscIdFree> disc(discid_new());
+    if (!disc || !discid_put(disc.get(), first, last, offsets.data()))
+        return std::nullopt;
+    DiscIds ids;
+    ids.musicBrainz = discid_get_id(disc.get());
+    ids.freedb = discid_get_freedb_id(disc.get());
+    ids.toc = discid_get_toc_string(disc.get());
+    ids.lookupUrl = "https://musicbrainz.org/cdtoc/attach?id=" + ids.musicBrainz
+        + "&tracks=" + std::to_string(last - first + 1) + "&toc=" + plusJoined(ids.toc);
+    return ids;
+}
+
+std::optional<DiscIds> DiscIdsOf(const DiscContents& disc)
+{
+    std::size_t count = disc.tracks.size();
+    int leadOut = disc.leadOutFrame;
+    while (count > 0 && !disc.tracks[count - 1].audio) {
+        --count;
+        leadOut = disc.tracks[count].startFrame - kSessionGapFrames;
+    }
+    if (count == 0)
+        return std::nullopt;
+    if (count < disc.tracks.size() && leadOut <= disc.tracks[count - 1].startFrame)
+        leadOut = disc.tracks[count].startFrame; // no room for a session gap: a one-session disc
+    std::vector<int> starts;
+    for (std::size_t i = 0; i < count; ++i)
+        starts.push_back(disc.tracks[i].startFrame);
+    return DiscIdsOf(1, static_cast<int>(count), leadOut, starts);
+}
+
+} // namespace vantrak
