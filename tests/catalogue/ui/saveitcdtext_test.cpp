@@ -45,7 +45,7 @@ protected:
             "Saveit", [fill](QDialog& dialog) { fill(static_cast<Saveit&>(dialog)); });
         rig.music->Save->click();
     }
-    int entries() { return CountEntries(std::filesystem::current_path()); }
+    int entries() { return CountEntries(std::filesystem::current_path()).value(); }
 };
 
 TEST_F(SaveitCdText, ANewDiscsEditorStartsFromItsCdTextAsTypedAndSavesOnlyOnOk)
