@@ -60,7 +60,7 @@ TEST(ParseCommandLine, RefusesWhatItCannotDo)
         { { "--image" }, "--image needs a file" },
         { { "--drive=" }, "--drive needs a device" },
         { { "--loud" }, "unknown option \"--loud\"" },
-        { { "disc.cue" }, "unexpected argument \"disc.cue\"" },
+        { { "a.cue", "b.cue" }, "unexpected argument \"b.cue\"" },
         { { "--demo=yes" }, "--demo takes no value" },
         { { "--drive", "/dev/sr0", "--image", "x.cue" },
             "--drive and --image cannot be used together" },

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "player/ui/soundbar.h"
+#include "shell/mpris/mprishost.h"
+
+#include <cstdint>
+
+namespace vantrak {
+
+class Music;
+
+// The player as the desktop media interface sees it: reads the window's state and readouts,
+// and acts through the very handlers the buttons and the locator run. It looks at the end of
+// every tick and after every action, and announces a change only when there is one.
+class MusicMpris final : public MprisHost {
+public:
+    explicit MusicMpris(Music& music);
+    ~MusicMpris() override;
+
+    // Looks whether anything a client sees has changed, and tells it.
+    void check();
+
+    MprisState state() const override { return m_state; }
+    std::int64_t positionUs() override;
+
+    void raise() override;
+    void quit() override;
+    void play() override;
+    void pause() override;
+    void stop() override;
+    void next() override;
+    void previous() override;
+    void locate(std::int64_t usIntoTrack) override;
+    std::optional<QString> openImage(const QString& path) override;
+
+private:
+    // What the window has written and the player fields behind the readouts; when none of it
+    // moved since the last look, nothing a client sees can have changed.
+    struct Gate {
+        long writes = -1;
+        int lastMode = 0;
+        bool standby = false;
+        bool paused = false;
+        bool playing = false;
+        friend bool operator==(const Gate&, const Gate&) = default;
+    };
+    Gate gate() const;
+    MprisState read();
+    PositionSample sample(bool playing);
+    // The window takes no call while a modal dialog or box is up, as it takes no click.
+    bool accepting() const;
+    void pressIf(bool enabled, SoundBar::Button button);
+    void playWhenReady(const MprisState& now);
+
+    Music& m_music;
+    MprisState m_state;
+    Gate m_gate;
+    bool m_dirty = true;
+    PositionSample m_sample;
+    // An image handed over through OpenUri plays once the drive has taken it in.
+    enum class Pending { None, Inserted, Loading } m_pending = Pending::None;
+};
+
+} // namespace vantrak
