@@ -17,7 +17,10 @@ namespace vantrak {
 
 namespace {
 
-constexpr std::int64_t kUsPerFrame = 1'000'000 / kFramesPerSecond;
+std::int64_t usOfFrames(std::int64_t frames)
+{
+    return frames * 1'000'000 / kFramesPerSecond;
+}
 
 // The disc's table of contents, or null with no disc ready.
 const DiscContents* discIn(CdDevice& device)
@@ -103,8 +106,10 @@ MprisState MusicMpris::read()
         = [this](SoundBar::Button b) { return m_music.Sound->button(b)->isEnabled(); };
     s.canGoNext = enabled(SoundBar::Button::Next);
     s.canGoPrevious = enabled(SoundBar::Button::Prev);
-    s.canPlay = enabled(SoundBar::Button::Play);
-    s.canPause = enabled(SoundBar::Button::Pause);
+    // Both tell clients that there is a track to play or pause, whichever the player does now:
+    // a client such as playerctl takes a player that cannot play as one with nothing loaded.
+    s.canPlay = enabled(SoundBar::Button::Play) || enabled(SoundBar::Button::Pause);
+    s.canPause = s.canPlay;
 
     const DiscContents* contents = hasDisc ? discIn(m_music.device()) : nullptr;
     const int number = m_music.currentTrackNumber();
@@ -115,7 +120,7 @@ MprisState MusicMpris::read()
     const DiscTrack& track = contents->tracks[static_cast<std::size_t>(number - 1)];
     t.number = number;
     t.id = TrackIdPath(discKeyOf(disc.CurrentDiscId), number);
-    t.lengthUs = std::int64_t { track.lengthFrames } * kUsPerFrame;
+    t.lengthUs = usOfFrames(track.lengthFrames);
 
     TrackTexts texts;
     if (catalogued(disc.DiscTitle)) {
@@ -151,7 +156,7 @@ PositionSample MusicMpris::sample(bool playing)
     for (std::size_t i = contents->tracks.size(); i-- > 0;) {
         if (frame >= contents->tracks[i].startFrame) {
             s.track = static_cast<int>(i) + 1;
-            s.usIntoTrack = std::int64_t { frame - contents->tracks[i].startFrame } * kUsPerFrame;
+            s.usIntoTrack = usOfFrames(frame - contents->tracks[i].startFrame);
             break;
         }
     }
@@ -166,8 +171,7 @@ std::int64_t MusicMpris::positionUs()
         return 0;
     const int frame = m_music.device().drive().positionFrame();
     const std::int64_t us
-        = std::int64_t { frame - contents->tracks[static_cast<std::size_t>(number - 1)].startFrame }
-        * kUsPerFrame;
+        = usOfFrames(frame - contents->tracks[static_cast<std::size_t>(number - 1)].startFrame);
     return std::clamp<std::int64_t>(us, 0, m_state.track.lengthUs);
 }
 
@@ -176,9 +180,10 @@ bool MusicMpris::accepting() const
     return QApplication::activeModalWidget() == nullptr;
 }
 
-void MusicMpris::pressIf(bool enabled, SoundBar::Button button)
+void MusicMpris::pressIf(bool allowed, SoundBar::Button button)
 {
-    if (!accepting() || !enabled)
+    // A disabled button does nothing when clicked; neither does the call.
+    if (!accepting() || !allowed || !m_music.Sound->button(button)->isEnabled())
         return;
     m_pending = Pending::None;
     m_music.Sound->press(button);
@@ -187,28 +192,27 @@ void MusicMpris::pressIf(bool enabled, SoundBar::Button button)
 
 void MusicMpris::play()
 {
-    pressIf(m_state.canPlay, SoundBar::Button::Play);
+    pressIf(true, SoundBar::Button::Play);
 }
 
 void MusicMpris::pause()
 {
-    pressIf(m_state.canPause, SoundBar::Button::Pause);
+    pressIf(true, SoundBar::Button::Pause);
 }
 
 void MusicMpris::stop()
 {
-    const bool enabled = m_music.Sound->button(SoundBar::Button::Stop)->isEnabled();
-    pressIf(enabled && !m_music.player().StandbyActive, SoundBar::Button::Stop);
+    pressIf(!m_music.player().StandbyActive, SoundBar::Button::Stop);
 }
 
 void MusicMpris::next()
 {
-    pressIf(m_state.canGoNext, SoundBar::Button::Next);
+    pressIf(true, SoundBar::Button::Next);
 }
 
 void MusicMpris::previous()
 {
-    pressIf(m_state.canGoPrevious, SoundBar::Button::Prev);
+    pressIf(true, SoundBar::Button::Prev);
 }
 
 void MusicMpris::locate(std::int64_t usIntoTrack)

@@ -49,7 +49,7 @@ private:
     PositionSample sample(bool playing);
     // The window takes no call while a modal dialog or box is up, as it takes no click.
     bool accepting() const;
-    void pressIf(bool enabled, SoundBar::Button button);
+    void pressIf(bool allowed, SoundBar::Button button);
     void playWhenReady(const MprisState& now);
 
     Music& m_music;
