@@ -24,9 +24,11 @@ std::optional<std::string> localPathOf(const std::string& file)
     if (!text.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
         return file;
     const QUrl url(text);
-    if (!url.isValid() || !url.isLocalFile() || url.toLocalFile().isEmpty())
+    // A file on this machine only: no host, or "localhost".
+    const bool here = url.host().isEmpty() || url.host() == QLatin1String("localhost");
+    if (!url.isValid() || !url.isLocalFile() || !here || url.path().isEmpty())
         return std::nullopt;
-    return url.toLocalFile().toStdString();
+    return url.path().toStdString();
 }
 
 } // namespace

@@ -134,12 +134,13 @@ OpenTarget ImageFromUri(const QString& uri)
     auto refuse = [](const char* name, const QString& message) {
         return OpenTarget { {}, UriRefusal { QLatin1String(name), message } };
     };
-    const QUrl url(uri, QUrl::StrictMode);
-    if (!url.isValid() || !url.isLocalFile()) {
+    const QUrl url(uri);
+    const bool here = url.host().isEmpty() || url.host() == QLatin1String("localhost");
+    if (!url.isValid() || !url.isLocalFile() || !here || url.path().isEmpty()) {
         return refuse("org.vantrak.Vantrak.Error.UnsupportedUri",
             QStringLiteral("Vantrak opens only file:// URIs of disc images, not \"%1\".").arg(uri));
     }
-    const QString path = url.toLocalFile();
+    const QString path = url.path();
     const QFileInfo info(path);
     if (!info.exists()) {
         return refuse("org.vantrak.Vantrak.Error.FileNotFound",
