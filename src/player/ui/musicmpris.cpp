@@ -55,7 +55,10 @@ MusicMpris::MusicMpris(Music& music)
     QObject::connect(titles, &QAbstractItemModel::rowsInserted, &m_music, dirty);
     QObject::connect(titles, &QAbstractItemModel::rowsRemoved, &m_music, dirty);
     QObject::connect(titles, &QAbstractItemModel::modelReset, &m_music, dirty);
-    m_music.setTickObserver([this] { check(); });
+    m_music.setTickObserver([this] {
+        ++m_ticks;
+        check();
+    });
     m_state = read();
     m_gate = gate();
     m_sample = sample(m_state.status == MprisStatus::Playing);
@@ -74,6 +77,14 @@ MusicMpris::Gate MusicMpris::gate() const
 
 void MusicMpris::check()
 {
+    if (m_pending != Pending::None) {
+        followInsertedImage();
+        if (m_pending == Pending::Ready
+            && m_music.Sound->button(SoundBar::Button::Play)->isEnabled()) {
+            play(); // which looks again once the press is done
+            return;
+        }
+    }
     const Gate now = gate();
     if (now == m_gate && !m_dirty)
         return;
@@ -91,7 +102,6 @@ void MusicMpris::check()
     }
     if (jumped && seeked)
         seeked(position.usIntoTrack);
-    playWhenReady(state);
 }
 
 MprisState MusicMpris::read()
@@ -253,27 +263,23 @@ std::optional<QString> MusicMpris::openImage(const QString& path)
     if (auto why = m_music.discImageInsert().insertQuietly(path))
         return why;
     m_pending = Pending::Inserted;
+    m_insertedAtTick = m_ticks;
     check();
     return std::nullopt;
 }
 
-void MusicMpris::playWhenReady(const MprisState& now)
+void MusicMpris::followInsertedImage()
 {
-    switch (m_pending) {
-    case Pending::None:
+    // The new disc is ready once a tick since the insert has seen the drive halted with it:
+    // the window has taken it in (track count, titles) and its buttons say whether it plays.
+    // A quick drive has it loaded before any tick could see it not ready.
+    if (m_ticks == m_insertedAtTick || m_music.player().LastMode != kModeStopped
+        || m_music.device().drive().state() != Drive::State::Stopped)
         return;
-    case Pending::Inserted:
-        // The window has seen the tray take the disc in once it has shown no disc or a drive
-        // that is not ready; before that, Play would play the old disc.
-        if (m_music.player().LastMode == kModeNotReady || m_music.player().LastMode == kModeOpen)
-            m_pending = Pending::Loading;
-        return;
-    case Pending::Loading:
-        if (now.canPlay && now.status != MprisStatus::Playing
-            && m_music.player().LastMode == kModeStopped)
-            play();
-        return;
-    }
+    m_pending = Pending::Ready;
+    // The new disc may look like the old one to the window (the same track lengths and nothing
+    // catalogued) while its CD-Text differs.
+    m_dirty = true;
 }
 
 } // namespace vantrak

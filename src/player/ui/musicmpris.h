@@ -50,7 +50,7 @@ private:
     // The window takes no call while a modal dialog or box is up, as it takes no click.
     bool accepting() const;
     void pressIf(bool allowed, SoundBar::Button button);
-    void playWhenReady(const MprisState& now);
+    void followInsertedImage();
 
     Music& m_music;
     MprisState m_state;
@@ -58,7 +58,9 @@ private:
     bool m_dirty = true;
     PositionSample m_sample;
     // An image handed over through OpenUri plays once the drive has taken it in.
-    enum class Pending { None, Inserted, Loading } m_pending = Pending::None;
+    enum class Pending { None, Inserted, Ready } m_pending = Pending::None;
+    long m_ticks = 0;
+    long m_insertedAtTick = 0;
 };
 
 } // namespace vantrak
