@@ -30,7 +30,8 @@ HandOver HandToRunningCopy(const QString& fileOrUri, QDBusConnection connection)
         QLatin1String(kMprisObjectPath), QLatin1String(kMprisPlayerInterface),
         QStringLiteral("OpenUri"));
     call << FileUri(fileOrUri);
-    const QDBusMessage reply = connection.call(call, QDBus::Block, kReplyTimeoutMs);
+    // The event loop runs while waiting, so a player in this very process could answer too.
+    const QDBusMessage reply = connection.call(call, QDBus::BlockWithGui, kReplyTimeoutMs);
     if (reply.type() == QDBusMessage::ReplyMessage)
         return { HandOver::Outcome::Delivered, {} };
     const QString name = reply.errorName();

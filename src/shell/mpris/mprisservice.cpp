@@ -43,7 +43,10 @@ bool MprisService::publish(QString* why)
         return fail(QStringLiteral("the object path is taken"));
     if (!m_connection.registerService(QLatin1String(kMprisServiceName))) {
         m_connection.unregisterObject(QLatin1String(kMprisObjectPath));
-        return fail(m_connection.lastError().message());
+        const QString error = m_connection.lastError().message();
+        return fail(error.isEmpty() ? QStringLiteral("another program holds the name %1")
+                                          .arg(QLatin1String(kMprisServiceName))
+                                    : error);
     }
     m_published = true;
     m_announced = m_host.state();

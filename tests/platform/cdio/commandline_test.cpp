@@ -158,9 +158,8 @@ TEST(CommandLineTexts, NameTheProgramAndEveryOption)
 {
     const std::string help = helpText("vantrak");
     EXPECT_TRUE(help.starts_with("Usage: vantrak "));
-    for (const char* option :
-        { "--drive", "--image", "--demo", "--analog", "--simulate", "--catalogue-dir", "FILE",
-            "$XDG_DATA_HOME", "--help", "--version" })
+    for (const char* option : { "--drive", "--image", "--demo", "--analog", "--simulate",
+             "--catalogue-dir", "FILE", "$XDG_DATA_HOME", "--help", "--version" })
         EXPECT_NE(help.find(option), std::string::npos) << option;
     EXPECT_EQ(versionText("2.0.0"), "Vantrak 2.0.0\n");
 }

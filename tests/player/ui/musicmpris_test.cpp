@@ -2,11 +2,10 @@
 // drive with the manual clock.
 
 #include "catalogue/catalogueentry.h"
-#include "player/ui/musicmpris.h"
-#include "player/ui/musicfixture.h"
-#include "programming/tracklines.h"
-
 #include "platform/ui/drawingsurface.h"
+#include "player/ui/musicfixture.h"
+#include "player/ui/musicmpris.h"
+#include "programming/tracklines.h"
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -63,12 +62,10 @@ TEST_F(MusicMprisTest, PlaybackStatusFollowsWhatTheWindowShows)
                 s.boxes.answer(kIdYes);
                 music->standby().StandbyLight_Click();
             },
-            nullptr,
-            MprisStatus::Paused },
+            nullptr, MprisStatus::Paused },
         { "standby_off", [this] { music->standby().StandbyLight_Click(); }, "PAUSED",
             MprisStatus::Paused },
-        { "eject", [this] { press(SoundBar::Button::Eject); }, "INSERT CD",
-            MprisStatus::Stopped },
+        { "eject", [this] { press(SoundBar::Button::Eject); }, "INSERT CD", MprisStatus::Stopped },
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.name);
@@ -76,8 +73,7 @@ TEST_F(MusicMprisTest, PlaybackStatusFollowsWhatTheWindowShows)
         poll();
         poll();
         if (step.readout) {
-            EXPECT_TRUE(status().startsWith(QLatin1String(step.readout)))
-                << status().toStdString();
+            EXPECT_TRUE(status().startsWith(QLatin1String(step.readout))) << status().toStdString();
         }
         EXPECT_EQ(host->state().status, step.status);
     }
@@ -107,8 +103,8 @@ TEST_F(MusicMprisTest, StandbyLeavesNothingToControl)
 
 TEST_F(MusicMprisTest, TitlesComeFromTheCatalogueThenCdTextThenTheTrackNumber)
 {
-    DiscContents disc = simulatedDisc({ { 3, 20 }, { 4, 5, 0, true, "Cd Two" }, { 5, 10 },
-                                          { 2, 48, 0, true, "Cd Four" } },
+    DiscContents disc = simulatedDisc(
+        { { 3, 20 }, { 4, 5, 0, true, "Cd Two" }, { 5, 10 }, { 2, 48, 0, true, "Cd Four" } },
         "Cd Album", "Cd Band");
     disc.tracks[1].performer = "Guest";
     // The catalogue titles track 1 and names the disc; CD-Text fills in what it leaves out.

@@ -36,8 +36,8 @@ TEST(MprisStatus, StandbyIsPausedAndAHaltIsPausedOnlyWhenTheUserHaltedIt)
 
 TEST(MprisTrackId, IsAValidObjectPathOutsideTheReservedTree)
 {
-    for (const QString& key : { QStringLiteral("1400_1900_f00"), QStringLiteral(""),
-             QStringLiteral("a-b/c d.é") }) {
+    for (const QString& key :
+        { QStringLiteral("1400_1900_f00"), QStringLiteral(""), QStringLiteral("a-b/c d.é") }) {
         SCOPED_TRACE(key.toStdString());
         const QString path = TrackIdPath(key, 7);
         EXPECT_FALSE(QDBusObjectPath(path).path().isEmpty()) << path.toStdString();
@@ -83,17 +83,19 @@ TEST(MprisMetadata, HoldsTheSpecifiedTypesAndLeavesUnknownsOut)
         QString(), QStringLiteral("A") };
     const QVariantMap map = MetadataOf(track);
     EXPECT_EQ(map.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(), track.id);
-    EXPECT_EQ(map.value(QStringLiteral("mpris:length")).metaType(), QMetaType::fromType<qlonglong>());
+    EXPECT_EQ(
+        map.value(QStringLiteral("mpris:length")).metaType(), QMetaType::fromType<qlonglong>());
     EXPECT_EQ(map.value(QStringLiteral("mpris:length")).toLongLong(), 245'000'000);
-    EXPECT_EQ(map.value(QStringLiteral("xesam:trackNumber")).metaType(), QMetaType::fromType<int>());
+    EXPECT_EQ(
+        map.value(QStringLiteral("xesam:trackNumber")).metaType(), QMetaType::fromType<int>());
     EXPECT_EQ(map.value(QStringLiteral("xesam:title")).toString(), QStringLiteral("T"));
     EXPECT_EQ(map.value(QStringLiteral("xesam:artist")).toStringList(), QStringList { "A" });
     EXPECT_FALSE(map.contains(QStringLiteral("xesam:album")));
 
     const QVariantMap none = MetadataOf(MprisTrack {});
     EXPECT_EQ(none.size(), 1);
-    EXPECT_EQ(none.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(),
-        NoTrackPath());
+    EXPECT_EQ(
+        none.value(QStringLiteral("mpris:trackid")).value<QDBusObjectPath>().path(), NoTrackPath());
 }
 
 TEST(MprisChanges, NameOnlyWhatDiffers)
@@ -162,7 +164,8 @@ TEST(MprisOpenUri, TakesOnlyLocalFilesThatExist)
     const OpenTarget accepted = ImageFromUri(uri);
     EXPECT_FALSE(accepted.refusal.has_value());
     EXPECT_EQ(accepted.path, image);
-    EXPECT_EQ(ImageFromUri(QStringLiteral("file://localhost") + QUrl::fromLocalFile(image).path()).path,
+    EXPECT_EQ(
+        ImageFromUri(QStringLiteral("file://localhost") + QUrl::fromLocalFile(image).path()).path,
         image);
 
     struct Case {
