@@ -46,11 +46,10 @@ def environment(home):
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
     env = dict(os.environ)
-    # The sound server's socket lives in the shared runtime folder.
-    shared = os.environ.get("XDG_RUNTIME_DIR")
-    if shared and "PULSE_SERVER" not in env and os.path.exists(os.path.join(shared, "pulse")):
-        env["PULSE_SERVER"] = "unix:" + os.path.join(shared, "pulse", "native")
     env.update({
+        # No sound server: the tests that record the shared null sink must hear only their
+        # own tones, so the program plays into its own null sink at the clock's pace.
+        "PULSE_SERVER": "unix:" + os.path.join(runtime, "no-sound-server"),
         "HOME": home,
         "XDG_RUNTIME_DIR": runtime,
         "XDG_CONFIG_HOME": os.path.join(home, "config"),
