@@ -310,6 +310,17 @@ TEST_F(MusicMprisTest, AnOpenedImageGoesInAndPlaysOnceTheDriveIsReady)
     EXPECT_TRUE(status().startsWith(QLatin1String("PLAYING")));
 }
 
+TEST_F(MusicMprisTest, RaiseRestoresAMinimisedWindow)
+{
+    startWithDisc();
+    attach();
+    music->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(music->isMinimised());
+    host->raise();
+    EXPECT_FALSE(music->isMinimised());
+    EXPECT_TRUE(music->isVisible());
+}
+
 TEST_F(MusicMprisTest, QuitClosesThroughTheWindowsOwnQuestions)
 {
     startWithDisc();
