@@ -50,7 +50,7 @@ MusicMpris::MusicMpris(Music& music)
 {
     // Titles typed into the track list change what a client sees without a tick writing.
     const QAbstractItemModel* titles = m_music.TrackList->model();
-    auto dirty = [this] { m_dirty = true; };
+    auto dirty = [this] { m_dirty = m_titlesChanged = true; };
     QObject::connect(titles, &QAbstractItemModel::dataChanged, &m_music, dirty);
     QObject::connect(titles, &QAbstractItemModel::rowsInserted, &m_music, dirty);
     QObject::connect(titles, &QAbstractItemModel::rowsRemoved, &m_music, dirty);
@@ -126,8 +126,25 @@ MprisState MusicMpris::read()
     if (!contents || number < 1 || number > static_cast<int>(contents->tracks.size()))
         return s;
 
-    MprisTrack& t = s.track;
-    const DiscTrack& track = contents->tracks[static_cast<std::size_t>(number - 1)];
+    // The texts are worked out again only for another track, disc or title; the counter
+    // moving on opens the gate every second and must stay cheap.
+    const TrackKey key { number, disc.CurrentDiscId, disc.DiscTitle, disc.DiscArtist };
+    if (key == m_trackKey && !m_titlesChanged && m_state.track.number == number)
+        s.track = m_state.track;
+    else
+        s.track = readTrack(*contents, number);
+    m_trackKey = key;
+    m_titlesChanged = false;
+
+    s.canSeek = !p.StandbyActive && s.track.lengthUs > 0 && m_music.Slider->isEnabled();
+    return s;
+}
+
+MprisTrack MusicMpris::readTrack(const DiscContents& contents, int number) const
+{
+    const DiscState& disc = m_music.disc();
+    const DiscTrack& track = contents.tracks[static_cast<std::size_t>(number - 1)];
+    MprisTrack t;
     t.number = number;
     t.id = TrackIdPath(discKeyOf(disc.CurrentDiscId), number);
     t.lengthUs = usOfFrames(track.lengthFrames);
@@ -145,13 +162,11 @@ MprisState MusicMpris::read()
             texts.cataloguedTitle = QString::fromStdU16String(TitleOf(text));
     }
     texts.cdTextTitle = QString::fromStdString(track.title);
-    texts.cdTextAlbum = QString::fromStdString(contents->title);
+    texts.cdTextAlbum = QString::fromStdString(contents.title);
     texts.cdTextArtist
-        = QString::fromStdString(track.performer.empty() ? contents->performer : track.performer);
+        = QString::fromStdString(track.performer.empty() ? contents.performer : track.performer);
     ChooseTexts(t, texts);
-
-    s.canSeek = !p.StandbyActive && t.lengthUs > 0 && m_music.Slider->isEnabled();
-    return s;
+    return t;
 }
 
 PositionSample MusicMpris::sample(bool playing)
@@ -279,7 +294,7 @@ void MusicMpris::followInsertedImage()
     m_pending = Pending::Ready;
     // The new disc may look like the old one to the window (the same track lengths and nothing
     // catalogued) while its CD-Text differs.
-    m_dirty = true;
+    m_dirty = m_titlesChanged = true;
 }
 
 } // namespace vantrak

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cdwrapper.h"
 #include "player/ui/soundbar.h"
 #include "shell/mpris/mprishost.h"
 
@@ -8,6 +9,7 @@
 namespace vantrak {
 
 class Music;
+struct DiscContents;
 
 // The player as the desktop media interface sees it: reads the window's state and readouts,
 // and acts through the very handlers the buttons and the locator run. It looks at the end of
@@ -46,6 +48,7 @@ private:
     };
     Gate gate() const;
     MprisState read();
+    MprisTrack readTrack(const DiscContents& contents, int number) const;
     PositionSample sample(bool playing);
     // The window takes no call while a modal dialog or box is up, as it takes no click.
     bool accepting() const;
@@ -56,6 +59,15 @@ private:
     MprisState m_state;
     Gate m_gate;
     bool m_dirty = true;
+    // What the track's texts were worked out from.
+    struct TrackKey {
+        int number = -1;
+        DiscIdentity disc {};
+        QString title;
+        QString artist;
+        friend bool operator==(const TrackKey&, const TrackKey&) = default;
+    } m_trackKey;
+    bool m_titlesChanged = true;
     PositionSample m_sample;
     // An image handed over through OpenUri plays once the drive has taken it in.
     enum class Pending { None, Inserted, Ready } m_pending = Pending::None;

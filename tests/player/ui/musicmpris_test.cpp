@@ -173,6 +173,24 @@ TEST_F(MusicMprisTest, AnUncataloguedDiscTakesAlbumAndArtistFromCdTextOrHasNone)
     EXPECT_TRUE(metadata.contains(QStringLiteral("xesam:album")));
 }
 
+TEST_F(MusicMprisTest, TheSameDiscBackInTheDriveHasItsTrackAgain)
+{
+    startWithDisc();
+    attach();
+    poll();
+    ASSERT_EQ(host->state().track.title, QStringLiteral("Track 1"));
+    press(SoundBar::Button::Eject);
+    poll();
+    poll();
+    EXPECT_EQ(host->state().track.number, 0);
+    drive->insert(eightTracks());
+    for (int i = 0; i < 4; ++i)
+        poll(1000);
+    EXPECT_EQ(host->state().track.number, 1);
+    EXPECT_EQ(host->state().track.title, QStringLiteral("Track 1"));
+    EXPECT_EQ(host->state().track.lengthUs, 200'666'666);
+}
+
 TEST_F(MusicMprisTest, PlayingOnInsideATrackAnnouncesNothing)
 {
     startWithDisc();
