@@ -147,7 +147,7 @@ std::string expandCatalogueDir(
     };
     if (startsWithPart(kDataHome)) {
         std::string home = environment("XDG_DATA_HOME");
-        // The base directory specification: a relative value is to be ignored.
+        // XDG base directories: a relative value is to be ignored.
         if (home.empty() || !home.starts_with('/'))
             home = environment("HOME") + "/.local/share";
         return home + rest(kDataHome.size());

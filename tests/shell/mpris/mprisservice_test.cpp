@@ -186,7 +186,7 @@ TEST_F(MprisServiceTest, CallsReachTheHost)
     EXPECT_EQ(host.calls, (std::vector<std::string> { "play", "pause" }));
 }
 
-TEST_F(MprisServiceTest, MovesThePositionOnlyAsTheSpecificationAllows)
+TEST_F(MprisServiceTest, MovesThePositionOnlyAsMprisAllows)
 {
     const QDBusObjectPath current(host.current.track.id);
     const QDBusObjectPath stale(TrackIdPath(QStringLiteral("d"), 1));
