@@ -40,7 +40,7 @@ struct MprisState {
 MprisStatus StatusOf(bool standby, bool playing, bool halted, bool pausedByUser);
 QString StatusText(MprisStatus status);
 
-// The object path of a track: one per track of one disc, outside /org/mpris (which the
+// The object path of a track: one per track of one disc, outside /org/mpris (which
 // MPRIS keeps for itself). discKey tells discs apart.
 QString TrackIdPath(const QString& discKey, int track);
 // The path that stands for "no track".
