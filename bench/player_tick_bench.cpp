@@ -9,7 +9,9 @@
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
 #include "player/ui/music.h"
+#include "player/ui/musicmpris.h"
 #include "player/ui/soundbar.h"
+#include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
 #include <QDir>
@@ -77,6 +79,33 @@ void BM_TickPlayingNothingChanged(benchmark::State& state)
 }
 BENCHMARK(BM_TickPlayingNothingChanged);
 
+// The same with the desktop media interface on: its host looks at the end of every tick.
+struct WithMpris {
+    explicit WithMpris(Music& music)
+        : host(music)
+        , service(host, QDBusConnection::sessionBus())
+    {
+        service.host().stateChanged = [this] { ++announced; };
+    }
+    MusicMpris host;
+    MprisService service;
+    long announced = 0;
+};
+
+void BM_TickPlayingNothingChangedMpris(benchmark::State& state)
+{
+    PlayingWindow window;
+    WithMpris mpris(*window.music);
+    const long before = window.music->writeCount();
+    for (auto _ : state)
+        window.music->mainLoop().Timer1_Timer();
+    state.counters["writes/tick"]
+        = benchmark::Counter(static_cast<double>(window.music->writeCount() - before),
+            benchmark::Counter::kAvgIterations);
+    state.counters["announced"] = static_cast<double>(mpris.announced);
+}
+BENCHMARK(BM_TickPlayingNothingChangedMpris);
+
 void BM_TickPlayingCounterChanged(benchmark::State& state)
 {
     PlayingWindow window;
@@ -95,6 +124,26 @@ void BM_TickPlayingCounterChanged(benchmark::State& state)
     }
 }
 BENCHMARK(BM_TickPlayingCounterChanged);
+
+void BM_TickPlayingCounterChangedMpris(benchmark::State& state)
+{
+    PlayingWindow window;
+    WithMpris mpris(*window.music);
+    int second = 30;
+    for (auto _ : state) {
+        if (++second == 240) {
+            state.PauseTiming();
+            second = 30;
+            window.playFrom(1);
+            window.clock.advance(30'000);
+            state.ResumeTiming();
+        }
+        window.clock.advance(1000);
+        window.music->mainLoop().Timer1_Timer();
+    }
+    state.counters["announced"] = static_cast<double>(mpris.announced);
+}
+BENCHMARK(BM_TickPlayingCounterChangedMpris);
 
 void BM_TickTrackChange(benchmark::State& state)
 {

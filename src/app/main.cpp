@@ -12,13 +12,19 @@
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
 #include "player/ui/music.h"
+#include "player/ui/musicmpris.h"
 #include "player/ui/startup.h"
+#include "shell/mpris/handover.h"
+#include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
 #include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +58,28 @@ ChosenDrive chooseDrive(const CommandLine& line, const Clock& clock)
     return chosen;
 }
 
+std::string environmentValue(const char* name)
+{
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+// The folder of --catalogue-dir, made when missing; the working directory without it.
+std::optional<std::filesystem::path> catalogueFolder(const CommandLine& line)
+{
+    if (line.catalogueDir.empty())
+        return WorkingDirectory();
+    const std::filesystem::path dir = expandCatalogueDir(line.catalogueDir, environmentValue);
+    std::error_code error;
+    std::filesystem::create_directories(dir, error);
+    if (error || !std::filesystem::is_directory(dir)) {
+        std::fprintf(stderr, "vantrak: the catalogue folder %s could not be made: %s\n",
+            dir.c_str(), error ? error.message().c_str() : "it is not a folder");
+        return std::nullopt;
+    }
+    return dir;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,7 +105,26 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vantrak");
     QApplication::setApplicationVersion("2.0");
+    QApplication::setDesktopFileName("vantrak");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
+
+    SingleInstance instance;
+    if (!line.file.empty() && !instance.acquire()) {
+        // Another copy runs: the file goes there, and this one has nothing more to do.
+        const HandOver handed
+            = HandToRunningCopy(QString::fromStdString(line.file), QDBusConnection::sessionBus());
+        if (handed.outcome == HandOver::Outcome::Delivered)
+            return 0;
+        if (handed.outcome == HandOver::Outcome::Refused) {
+            std::fprintf(stderr, "vantrak: the running Vantrak did not take %s: %s\n",
+                line.file.c_str(), handed.message.toLocal8Bit().constData());
+            return 1;
+        }
+        // No copy answers on the bus: the start is refused as any second start is.
+    }
+    const auto catalogue = catalogueFolder(line);
+    if (!catalogue)
+        return 1;
 
     SystemClock clock;
     ChosenDrive chosen = chooseDrive(line, clock);
@@ -91,8 +138,7 @@ int main(int argc, char** argv)
     RandomGenerator random;
     const Services services { clock, boxes, dialogs, pointer, events, random };
 
-    SingleInstance instance;
-    auto music = StartVantrak(services, device, instance);
+    auto music = StartVantrak(services, device, instance, *catalogue);
     if (!music)
         return 1;
     boxes.setParent(music.get());
@@ -109,6 +155,14 @@ int main(int argc, char** argv)
             return true;
         });
     }
+
+    // Media keys, the desktop's media widgets and playerctl find the player on the session bus.
+    MusicMpris mprisHost(*music);
+    MprisService mpris(mprisHost, QDBusConnection::sessionBus());
+    QString why;
+    if (!mpris.publish(&why))
+        std::fprintf(stderr, "vantrak: not offered to the desktop's media controls: %s\n",
+            why.toLocal8Bit().constData());
 
     if (!chosen.message.empty()) {
         std::fprintf(stderr, "vantrak: %s\n", chosen.message.c_str());

@@ -159,19 +159,24 @@ void Music::Slide_MouseUp(double x)
     m_device.setTimeFormat(kTimeFormatTmsf);
     const auto second = ClickTargetSeconds(x, Slide->widthTwips(), pixelsToTwips(Needle->width()),
         TrackLengthInSeconds(m_device.TrackLength()));
-    if (second) {
-        constexpr int kSecondsPerMinute = 60;
-        const std::int32_t target = TmsfTarget(TrackOf(m_device.TrackPosition()),
-            *second / kSecondsPerMinute, *second % kSecondsPerMinute);
-        // Range and programme play leave Paused set from the halt before them; a disc that
-        // plays is moved by a seek all the same.
-        const bool halted = m_player.Paused && m_device.Mode() != kModePlaying;
-        CarryOut(m_device,
-            PlanLocatorSeek(target, halted, menus.DoSeekBurst->isChecked(), m_player.Playing));
-        if (halted)
-            PlaceNeedle(m_device.Position());
-    }
+    if (second)
+        LocateSecond(*second);
     m_readouts.ShowPlayingStatus();
+}
+
+void Music::LocateSecond(long second)
+{
+    m_device.setTimeFormat(kTimeFormatTmsf);
+    constexpr int kSecondsPerMinute = 60;
+    const std::int32_t target = TmsfTarget(TrackOf(m_device.TrackPosition()),
+        static_cast<int>(second / kSecondsPerMinute), static_cast<int>(second % kSecondsPerMinute));
+    // Range and programme play leave Paused set from the halt before them; a disc that
+    // plays is moved by a seek all the same.
+    const bool halted = m_player.Paused && m_device.Mode() != kModePlaying;
+    CarryOut(m_device,
+        PlanLocatorSeek(target, halted, menus.DoSeekBurst->isChecked(), m_player.Playing));
+    if (halted)
+        PlaceNeedle(m_device.Position());
 }
 
 } // namespace vantrak

@@ -37,6 +37,11 @@ void MainLoop::Timer1_Timer()
     auto& programme = m_music.programme();
     auto& disc = m_music.disc();
     auto& writes = m_music.writes();
+    // Every way out of the tick tells the watchers once it is over.
+    const struct Ended {
+        Music& music;
+        ~Ended() { music.Timer1_Ended(); }
+    } ended { m_music };
 
     if (player.StandbyActive) {
         blinkStandby();

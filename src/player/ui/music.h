@@ -130,12 +130,23 @@ public:
     void DoDrop_Click();
     void Slide_MouseDown();
     void Slide_MouseUp(double x);
+    // The release's move: to `second` of the track selected on the device.
+    void LocateSecond(long second);
     void SetReadoutFonts();
     void LayOutReadouts();
     void ApplyReadoutAppearance();
     void SaveSettings();
     void CloseHelp();
     void CloseOtherWindows();
+
+    // Called at the end of every Timer1 tick, for whoever watches the player from outside (the
+    // desktop media interface).
+    void setTickObserver(std::function<void()> observer) { m_tickObserver = std::move(observer); }
+    void Timer1_Ended()
+    {
+        if (m_tickObserver)
+            m_tickObserver();
+    }
 
     // Ends the program once the close sequence has let the window go.
     void EndProgram();
@@ -244,6 +255,7 @@ private:
     bool m_loaded = false;
     bool m_ended = false;
     std::function<void()> m_endProgram;
+    std::function<void()> m_tickObserver;
 };
 
 } // namespace vantrak

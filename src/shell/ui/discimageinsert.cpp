@@ -22,6 +22,10 @@ constexpr const char* kDialogTitle = "Insert Disc Image";
 constexpr const char* kNameFilter = "Disc images (*.cue *.toc *.nrg)";
 constexpr const char* kNotAnImage = "\"%1\" is not a disc image. Vantrak plays disc images "
                                     "ending in .cue, .toc or .nrg; the drive was left as it was.";
+constexpr const char* kNoImageDrive
+    = "Vantrak plays a drive that takes no disc images; it was left as it was.";
+constexpr const char* kStandingBy
+    = "Vantrak is standing by; take it out of standby to insert a disc image.";
 constexpr const char* kUnreadable
     = "Vantrak could not read the disc image \"%1\". The drive was left as it was.";
 
@@ -89,16 +93,24 @@ bool DiscImageInsert::insertImage(const QString& path)
 {
     if (!accepting())
         return false;
-    auto& boxes = m_music.services().boxes;
-    if (!IsDiscImageName(path)) {
-        boxes.show(QString::fromLatin1(kNotAnImage).arg(shown(path)), kMbOk | kMbIconExclamation);
-        return false;
-    }
-    if (!m_insert(path)) {
-        boxes.show(QString::fromLatin1(kUnreadable).arg(shown(path)), kMbOk | kMbIconExclamation);
+    if (const auto why = insertQuietly(path)) {
+        m_music.services().boxes.show(*why, kMbOk | kMbIconExclamation);
         return false;
     }
     return true;
+}
+
+std::optional<QString> DiscImageInsert::insertQuietly(const QString& path)
+{
+    if (!canInsert())
+        return QString::fromLatin1(kNoImageDrive);
+    if (!accepting())
+        return QString::fromLatin1(kStandingBy);
+    if (!IsDiscImageName(path))
+        return QString::fromLatin1(kNotAnImage).arg(shown(path));
+    if (!m_insert(path))
+        return QString::fromLatin1(kUnreadable).arg(shown(path));
+    return std::nullopt;
 }
 
 QString DiscImageInsert::droppedImage(const QEvent* event) const

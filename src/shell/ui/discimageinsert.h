@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace vantrak {
 
@@ -33,6 +34,8 @@ public:
     // Inserts the image at `path`, telling the user when it is not one or cannot be read.
     // True when the drive took it.
     bool insertImage(const QString& path);
+    // The same without a message box: nothing when the drive took it, else why not.
+    std::optional<QString> insertQuietly(const QString& path);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
