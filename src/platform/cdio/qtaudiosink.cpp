@@ -4,6 +4,7 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QMediaDevices>
 
 namespace vantrak {
 
@@ -34,6 +35,12 @@ QtAudioSink::~QtAudioSink() = default;
 
 bool QtAudioSink::start()
 {
+    // A stream the server broke stays broken, and a server that was missing may be back:
+    // start afresh on the default output then.
+    if (m_sink && m_sink->error() != QAudio::NoError)
+        m_sink.reset();
+    if (m_device.isNull())
+        m_device = QMediaDevices::defaultAudioOutput();
     if (m_device.isNull())
         return false;
     if (!m_sink)

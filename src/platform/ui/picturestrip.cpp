@@ -1,5 +1,7 @@
 #include "platform/ui/picturestrip.h"
 
+#include "platform/ui/look.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -58,7 +60,7 @@ void PictureControl::paintEvent(QPaintEvent*)
         painter.drawPixmap(rect(), pixmap);
     }
     if (hasFocus()) {
-        QPen ring(palette().color(QPalette::Highlight), 2);
+        QPen ring(Look().accent, 2);
         painter.setPen(ring);
         painter.setBrush(Qt::NoBrush);
         painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);

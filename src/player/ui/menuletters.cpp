@@ -6,23 +6,10 @@
 #include <QKeySequence>
 #include <QMenuBar>
 #include <QPointer>
-#include <QProxyStyle>
 
 namespace vantrak {
 
 namespace {
-
-// Draws the caption without its underline; everything else is the window's own style.
-class NoUnderlineStyle final : public QProxyStyle {
-public:
-    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-        QStyleHintReturn* returnData) const override
-    {
-        if (hint == SH_UnderlineShortcut)
-            return 0;
-        return QProxyStyle::styleHint(hint, option, widget, returnData);
-    }
-};
 
 QAction* menuWithLetter(QMenuBar* bar, const QKeySequence& letter)
 {
@@ -64,14 +51,13 @@ private:
 
 void GiveClashingLettersToMenuBar(QWidget* window, QMenuBar* bar)
 {
-    auto* style = new NoUnderlineStyle;
-    style->setParent(window);
     auto* filter = new LetterToMenuBar(bar, window);
     for (auto* button : window->findChildren<QAbstractButton*>()) {
         const QKeySequence letter = QKeySequence::mnemonic(button->text());
         if (letter.isEmpty() || !menuWithLetter(bar, letter))
             continue;
-        button->setStyle(style);
+        // The window's style leaves the letter plain.
+        button->setProperty("noUnderline", true);
         button->installEventFilter(filter);
     }
 }
