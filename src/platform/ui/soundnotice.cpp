@@ -17,7 +17,8 @@ QString SoundProblemNotice::messageFor(const QString& reason)
     return QStringLiteral("Vantrak cannot play sound: %1.\n\n"
                           "Check that PulseAudio or PipeWire is running in your session "
                           "(\"pactl info\" shows it) and that it has an output device. "
-                          "Until then the player goes on without sound.")
+                          "Until then the player goes on without sound; if the sound does not "
+                          "come back once the server runs, start Vantrak again.")
         .arg(reason);
 }
 
