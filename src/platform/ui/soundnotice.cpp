@@ -31,7 +31,8 @@ void SoundProblemNotice::setBoxes(MessageBoxes* boxes)
 void SoundProblemNotice::report(const std::string& reason)
 {
     const QString text = QString::fromStdString(reason);
-    QMetaObject::invokeMethod(this, [this, text] { tell(text); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this, [this, text] { tell(text); }, Qt::QueuedConnection);
 }
 
 void SoundProblemNotice::tell(const QString& reason)

@@ -1,6 +1,7 @@
 // The look of the main window: the program's dark hi-fi look, with raised buttons.
 
 #include "platform/ui/look.h"
+
 #include "player/ui/music.h"
 
 #include <QPushButton>

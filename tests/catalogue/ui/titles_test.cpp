@@ -4,11 +4,11 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QCoreApplication>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <memory>
 
@@ -211,8 +211,8 @@ TEST_F(TitlesTest, CancelEndsAutoScrollAndUnticksIt)
         answerTitle("Title for Track 2", "", QString());
         doubleClick(0);
         EXPECT_EQ(captions, (QStringList { "Title for Track 1", "Title for Track 2" }));
-        EXPECT_EQ(
-            itemsOf(e.AllTracks), (QStringList { "1   (03:00) Uno", "2   (04:00)", "3   (05:00)" }));
+        EXPECT_EQ(itemsOf(e.AllTracks),
+            (QStringList { "1   (03:00) Uno", "2   (04:00)", "3   (05:00)" }));
         EXPECT_EQ(itemsOf(e.SelectedTracks), (QStringList { "1   (03:00) Uno" }));
         EXPECT_FALSE(e.AutoScroll->isChecked());
         // The editor has taken note of the cancel.

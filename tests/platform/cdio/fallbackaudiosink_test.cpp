@@ -112,8 +112,9 @@ TEST_F(FallbackAudioSinkTest, TellsOncePerLossWhyThereIsNoSound)
     device.broken = true;
     sink.playedFrames();
     EXPECT_TRUE(sink.onFallback());
-    EXPECT_EQ(told, (std::vector<std::string> { FallbackAudioSink::kNoServer,
-                        FallbackAudioSink::kServerGone }));
+    EXPECT_EQ(told,
+        (std::vector<std::string> {
+            FallbackAudioSink::kNoServer, FallbackAudioSink::kServerGone }));
 }
 
 } // namespace

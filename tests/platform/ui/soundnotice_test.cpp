@@ -15,7 +15,8 @@ TEST(SoundProblemNotice, ShowsTheReasonFromTheDrivesThreadInOneBox)
     ScriptedMessageBoxes boxes;
     SoundProblemNotice notice;
     notice.setBoxes(&boxes);
-    std::thread drive([&notice] { notice.report("no sound server (PulseAudio or PipeWire) answers"); });
+    std::thread drive(
+        [&notice] { notice.report("no sound server (PulseAudio or PipeWire) answers"); });
     drive.join();
     EXPECT_TRUE(boxes.shown().empty()) << "shown on the window's thread, not the drive's";
 

@@ -45,16 +45,16 @@ TEST_F(MusicTest, MenuLettersWinOverTheSelectionAreasButtons)
         EXPECT_EQ(clicks, 0);
         EXPECT_EQ(c.clashing->isChecked(), checkedBefore);
         EXPECT_FALSE(c.clashing->hasFocus());
-        EXPECT_EQ(c.clashing->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, c.clashing),
-            0)
+        EXPECT_EQ(
+            c.clashing->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, c.clashing), 0)
             << "a letter that opens a menu is not underlined on the button";
         c.menu->hide();
         QObject::disconnect(counting);
     }
     EXPECT_EQ(music->PlaySelected->text(), "&Play Specific Tracks");
     // A letter no menu uses still belongs to its button.
-    EXPECT_NE(music->Flush->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, music->Flush),
-        0);
+    EXPECT_NE(
+        music->Flush->style()->styleHint(QStyle::SH_UnderlineShortcut, nullptr, music->Flush), 0);
 }
 
 // The media keys press the transport buttons through their handlers, only when the button

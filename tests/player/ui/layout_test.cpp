@@ -1,5 +1,5 @@
-#include "platform/ui/twips.h"
 #include "platform/ui/drawingsurface.h"
+#include "platform/ui/twips.h"
 #include "player/ui/musicfixture.h"
 
 #include <QAction>
@@ -17,7 +17,9 @@ TEST_F(MusicTest, AFortyCharacterTitleShowsWholeInTheTrackList)
     startWithDisc();
     music->menus.DoSelect->trigger();
     QApplication::processEvents();
-    const QString line = QStringLiteral("1   (03:20) ") + QString(40, QLatin1Char('W')).replace(8, 1, ' ').replace(20, 1, ' ').replace(31, 1, ' ');
+    const QString title = QStringLiteral("The Longest Title A Catalogue Line Holds");
+    ASSERT_EQ(title.size(), 40);
+    const QString line = QStringLiteral("1   (03:20) ") + title;
     auto* item = music->TrackList->item(0);
     item->setText(line);
     QApplication::processEvents();
@@ -26,8 +28,8 @@ TEST_F(MusicTest, AFortyCharacterTitleShowsWholeInTheTrackList)
     const int available = music->TrackList->viewport()->width();
     EXPECT_LE(shown.right(), available) << "the line runs past the list's edge";
     const QFontMetrics metrics(music->TrackList->font());
-    const QRect needed = metrics.boundingRect(
-        QRect(0, 0, available - 8, 10'000), Qt::TextWordWrap, line);
+    const QRect needed
+        = metrics.boundingRect(QRect(0, 0, available - 8, 10'000), Qt::TextWordWrap, line);
     EXPECT_GE(shown.height(), needed.height()) << "the wrapped line is cut";
     EXPECT_GT(needed.height(), metrics.height()) << "the fixture's line should need wrapping";
 }

@@ -174,8 +174,8 @@ TEST_F(LocatorTest, ClickAtTheMiddleWhilePaused)
         const std::int32_t before = rig.positionTmsf();
 
         const QPointF half(rig.music->Slide->width() / 2, 5);
-        QMouseEvent press(QEvent::MouseButtonPress, half, half, Qt::LeftButton, Qt::LeftButton,
-            Qt::NoModifier);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, half, half, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(rig.music->Slide, &press);
         EXPECT_EQ(rig.music->Status->text(), "SEEK POSITION");
         QMouseEvent release(

@@ -17,7 +17,8 @@ TEST_F(MusicTest, SettingsThatCannotBeSavedAreToldOnClose)
         const char* reason;
     };
     const Case cases[] = {
-        { "a folder in the way", [](const QString& path) {
+        { "a folder in the way",
+            [](const QString& path) {
                 QFile::remove(path);
                 QDir().mkpath(path);
             },
