@@ -9,8 +9,10 @@
 #include "platform/singleinstance.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
+#include "platform/ui/displaycheck.h"
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
+#include "platform/ui/soundnotice.h"
 #include "player/ui/music.h"
 #include "player/ui/musicmpris.h"
 #include "player/ui/startup.h"
@@ -38,7 +40,8 @@ struct ChosenDrive {
     std::string message; // why the drive asked for could not be opened
 };
 
-ChosenDrive chooseDrive(const CommandLine& line, const Clock& clock)
+ChosenDrive chooseDrive(
+    const CommandLine& line, const Clock& clock, const SoundProblemReport& soundProblem)
 {
     ChosenDrive chosen;
     if (!line.simulate.empty()) {
@@ -51,7 +54,7 @@ ChosenDrive chooseDrive(const CommandLine& line, const Clock& clock)
         }
         return chosen;
     }
-    OpenedDrive opened = openDrive(line.options, clock, &chosen.message);
+    OpenedDrive opened = openDrive(line.options, clock, &chosen.message, soundProblem);
     if (opened.drive->takesImages())
         chosen.images = opened.drive.get();
     chosen.drive = std::move(opened.drive);
@@ -102,6 +105,11 @@ int main(int argc, char** argv)
         break;
     }
 
+    // Qt would abort with its plug-in text; one plain line and a failure exit say it better.
+    if (const std::string problem = displayProblem(); !problem.empty()) {
+        std::fprintf(stderr, "vantrak: %s\n", problem.c_str());
+        return 1;
+    }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vantrak");
     QApplication::setApplicationVersion("2.0");
@@ -127,7 +135,9 @@ int main(int argc, char** argv)
         return 1;
 
     SystemClock clock;
-    ChosenDrive chosen = chooseDrive(line, clock);
+    SoundProblemNotice soundProblem;
+    ChosenDrive chosen = chooseDrive(
+        line, clock, [&soundProblem](const std::string& why) { soundProblem.report(why); });
     CdioDrive* images = chosen.images;
     CdDevice device(std::move(chosen.drive));
 
@@ -142,6 +152,7 @@ int main(int argc, char** argv)
     if (!music)
         return 1;
     boxes.setParent(music.get());
+    soundProblem.setBoxes(&boxes);
     music->setEndProgram([] { QCoreApplication::quit(); });
 
     if (images) {

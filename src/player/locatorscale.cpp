@@ -44,9 +44,16 @@ TwipsRect ClosedLocatorGeometry(double pictureWidth, double pictureHeight)
 OpenLocatorGeometry OpenLocatorLayout(
     double pictureWidth, double pictureHeight, double needleWidth, double closeSize)
 {
+    return OpenLocatorLayoutBetween(kOpenLeft, kOpenLeft + pictureWidth - kOpenNarrowing,
+        pictureHeight, needleWidth, closeSize);
+}
+
+OpenLocatorGeometry OpenLocatorLayoutBetween(
+    double left, double right, double pictureHeight, double needleWidth, double closeSize)
+{
     OpenLocatorGeometry g;
     const double top = std::round(kLocatorTopShare * pictureHeight);
-    g.slider = whole({ kOpenLeft, top, pictureWidth - kOpenNarrowing, pictureHeight - top });
+    g.slider = whole({ left, top, right - left, pictureHeight - top });
     g.sliderClose = whole({ g.slider.width - kCloseFromRight - closeSize,
         (g.slider.height - closeSize) / 2, closeSize, closeSize });
     g.slide = whole({ kScaleMargin - needleWidth / 2, g.slider.height / 4 - kLocatorSlideHeight / 2,

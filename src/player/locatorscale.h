@@ -42,6 +42,12 @@ struct OpenLocatorGeometry {
 };
 OpenLocatorGeometry OpenLocatorLayout(double pictureWidth, double pictureHeight,
     double needleWidth = kLocatorNeedleWidth, double closeSize = kSliderCloseSize);
+// The same, dropped over the stretch of the lower display from `left` to `right` only, so the
+// controls either side of it stay in sight.
+OpenLocatorGeometry OpenLocatorLayoutBetween(double left, double right, double pictureHeight,
+    double needleWidth = kLocatorNeedleWidth, double closeSize = kSliderCloseSize);
+// The close button the window gives the open locator: a target of 24 pixels at 100 %.
+constexpr double kSliderCloseTarget = 360;
 
 // How far the needle's left edge can travel along the strip.
 double NeedleSpan(double slideWidth, double needleWidth);

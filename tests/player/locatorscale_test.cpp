@@ -57,6 +57,15 @@ TEST(LocatorGeometry, OpenCoversTheLowerDisplay)
     EXPECT_EQ(NeedleSpan(g.slide.width, kLocatorNeedleWidth), 6600);
 }
 
+// Dropped over a stretch only, to leave the controls either side of it in sight.
+TEST(LocatorGeometry, OpenBetweenTwoControls)
+{
+    const auto g = OpenLocatorLayoutBetween(2310, 8340, 3000, kLocatorNeedleWidth, 360);
+    EXPECT_EQ(g.slider, (TwipsRect { 2310, 2265, 6030, 735 }));
+    EXPECT_EQ(g.sliderClose, (TwipsRect { 5620, 188, 360, 360 }));
+    EXPECT_EQ(g.slide, (TwipsRect { 370, 84, 5290, 200 }));
+}
+
 std::vector<double> tickXs(const LocatorScale& scale, double top)
 {
     std::vector<double> xs;

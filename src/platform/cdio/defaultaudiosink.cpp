@@ -7,12 +7,12 @@
 
 namespace vantrak {
 
-std::unique_ptr<AudioSink> makeDefaultAudioSink(const Clock& clock)
+std::unique_ptr<AudioSink> makeDefaultAudioSink(const Clock& clock, SoundProblemReport report)
 {
     // A null default device means no sound server; the Qt sink then refuses every start.
     return std::make_unique<FallbackAudioSink>(
         std::make_unique<QtAudioSink>(QMediaDevices::defaultAudioOutput()),
-        std::make_unique<NullAudioSink>(clock));
+        std::make_unique<NullAudioSink>(clock), std::move(report));
 }
 
 } // namespace vantrak

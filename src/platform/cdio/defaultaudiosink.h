@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cdio/audiosink.h"
+#include "platform/cdio/fallbackaudiosink.h"
 #include "platform/clock.h"
 
 #include <memory>
@@ -8,7 +9,8 @@
 namespace vantrak {
 
 // The system's default audio output, or a null sink paced by `clock` when there is no sound
-// server (or it goes away). Make it on the window's thread: Qt's audio back end starts there.
-std::unique_ptr<AudioSink> makeDefaultAudioSink(const Clock& clock);
+// server (or it goes away), telling `report` why. Make it on the window's thread: Qt's audio
+// back end starts there.
+std::unique_ptr<AudioSink> makeDefaultAudioSink(const Clock& clock, SoundProblemReport report = {});
 
 } // namespace vantrak

@@ -4,11 +4,21 @@
 
 namespace vantrak {
 
-FallbackAudioSink::FallbackAudioSink(
-    std::unique_ptr<AudioSink> primary, std::unique_ptr<NullAudioSink> fallback)
+FallbackAudioSink::FallbackAudioSink(std::unique_ptr<AudioSink> primary,
+    std::unique_ptr<NullAudioSink> fallback, SoundProblemReport report)
     : m_primary(std::move(primary))
     , m_fallback(std::move(fallback))
+    , m_report(std::move(report))
 {
+}
+
+void FallbackAudioSink::tell(const char* reason)
+{
+    if (m_told)
+        return;
+    m_told = true;
+    if (m_report)
+        m_report(reason);
 }
 
 bool FallbackAudioSink::start()
@@ -17,8 +27,10 @@ bool FallbackAudioSink::start()
     m_played = 0;
     if (m_primary->start()) {
         m_active = m_primary.get();
+        m_told = false; // heard again: a later loss is news
         return true;
     }
+    tell(kNoServer);
     m_active = m_fallback.get();
     return m_fallback->start();
 }
@@ -30,6 +42,7 @@ AudioSink& FallbackAudioSink::active()
         m_primary->stop();
         m_fallback->resume(m_played, m_written);
         m_active = m_fallback.get();
+        tell(kServerGone);
     }
     return *m_active;
 }

@@ -15,20 +15,23 @@ namespace vantrak {
 
 namespace {
 
-OpenedDrive imageDrive(const std::string& image, const Clock& clock)
+OpenedDrive imageDrive(
+    const std::string& image, const Clock& clock, const SoundProblemReport& soundProblem)
 {
     return { std::make_unique<CdioDrive>(std::make_unique<ImageDisc>(image),
-                 std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock)), clock),
+                 std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock, soundProblem)),
+                 clock),
         image };
 }
 
-OpenedDrive deviceDrive(const std::string& device, bool analog, const Clock& clock)
+OpenedDrive deviceDrive(const std::string& device, bool analog, const Clock& clock,
+    const SoundProblemReport& soundProblem)
 {
     std::unique_ptr<Playback> playback;
     if (analog)
         playback = std::make_unique<AnalogPlayback>();
     else
-        playback = std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock));
+        playback = std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock, soundProblem));
     return { std::make_unique<CdioDrive>(
                  std::make_unique<DeviceDisc>(device), std::move(playback), clock),
         device };
@@ -43,15 +46,16 @@ void say(std::string* message, const std::string& text)
     *message += text;
 }
 
-OpenedDrive demoDrive(const Clock& clock, std::string* message)
+OpenedDrive demoDrive(
+    const Clock& clock, std::string* message, const SoundProblemReport& soundProblem)
 {
     std::string problem;
     const auto cue = ensureDemoDisc(cacheDirectory(), &problem);
     if (!cue) {
         say(message, problem);
-        return imageDrive({}, clock);
+        return imageDrive({}, clock, soundProblem);
     }
-    return imageDrive(cue->string(), clock);
+    return imageDrive(cue->string(), clock, soundProblem);
 }
 
 } // namespace
@@ -66,7 +70,8 @@ std::string firstDrive()
     return first;
 }
 
-OpenedDrive openDrive(const DriveOptions& options, const Clock& clock, std::string* message)
+OpenedDrive openDrive(const DriveOptions& options, const Clock& clock, std::string* message,
+    const SoundProblemReport& soundProblem)
 {
     if (message != nullptr)
         message->clear();
@@ -78,31 +83,31 @@ OpenedDrive openDrive(const DriveOptions& options, const Clock& clock, std::stri
         std::string problem;
         if (!openImage(options.image, &problem)) {
             say(message, problem);
-            return imageDrive({}, clock);
+            return imageDrive({}, clock, soundProblem);
         }
-        return imageDrive(options.image, clock);
+        return imageDrive(options.image, clock, soundProblem);
     }
     if (!options.drive.empty()) {
         std::error_code error;
         if (!std::filesystem::exists(options.drive, error)) {
             say(message,
                 "Vantrak cannot use the drive \"" + options.drive + "\": there is no such device.");
-            return imageDrive({}, clock);
+            return imageDrive({}, clock, soundProblem);
         }
         if (!std::filesystem::is_block_file(options.drive, error)) {
             say(message,
                 "Vantrak cannot use the drive \"" + options.drive + "\": it is not a CD drive.");
-            return imageDrive({}, clock);
+            return imageDrive({}, clock, soundProblem);
         }
-        return deviceDrive(options.drive, options.analog, clock);
+        return deviceDrive(options.drive, options.analog, clock, soundProblem);
     }
     if (!options.demo) {
         if (const std::string device = firstDrive(); !device.empty())
-            return deviceDrive(device, options.analog, clock);
+            return deviceDrive(device, options.analog, clock, soundProblem);
         if (options.analog)
             say(message, "Vantrak finds no CD drive; it plays its demo disc digitally.");
     }
-    return demoDrive(clock, message);
+    return demoDrive(clock, message, soundProblem);
 }
 
 } // namespace vantrak

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cdio/cdiodrive.h"
+#include "platform/cdio/fallbackaudiosink.h"
 #include "platform/clock.h"
 
 #include <memory>
@@ -27,7 +28,9 @@ std::string firstDrive();
 // Opens the drive the options ask for: an image, a device, the demo disc, or with none of them
 // the first drive found, else the demo disc. A bad path or an unreadable image gives an image
 // drive with its tray open and a message for the user in *message; the player starts anyway.
-// The clock paces the audio when there is no sound device. Call it on the window's thread.
-OpenedDrive openDrive(const DriveOptions& options, const Clock& clock, std::string* message);
+// The clock paces the audio when there is no sound device; `soundProblem` hears, on the
+// drive's thread, why the sound cannot be played. Call it on the window's thread.
+OpenedDrive openDrive(const DriveOptions& options, const Clock& clock, std::string* message,
+    const SoundProblemReport& soundProblem = {});
 
 } // namespace vantrak

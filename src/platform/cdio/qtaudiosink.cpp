@@ -4,6 +4,7 @@
 
 #include <QAudioFormat>
 #include <QAudioSink>
+#include <QMediaDevices>
 
 namespace vantrak {
 
@@ -34,6 +35,15 @@ QtAudioSink::~QtAudioSink() = default;
 
 bool QtAudioSink::start()
 {
+    // A stream the server broke stays broken, and a server that was missing may be back:
+    // start afresh on the default output then.
+    if (m_broken || (m_sink && m_sink->error() != QAudio::NoError)) {
+        m_sink.reset();
+        m_device = QMediaDevices::defaultAudioOutput();
+        m_broken = false;
+    }
+    if (m_device.isNull())
+        m_device = QMediaDevices::defaultAudioOutput();
     if (m_device.isNull())
         return false;
     if (!m_sink)
@@ -81,8 +91,10 @@ void QtAudioSink::stop()
 
 bool QtAudioSink::failed()
 {
-    return m_io != nullptr && m_sink->state() == QAudio::StoppedState
-        && m_sink->error() != QAudio::NoError;
+    if (m_io != nullptr && m_sink->state() == QAudio::StoppedState
+        && m_sink->error() != QAudio::NoError)
+        m_broken = true;
+    return m_broken;
 }
 
 } // namespace vantrak

@@ -30,6 +30,7 @@ private:
     QAudioDevice m_device;
     std::unique_ptr<QAudioSink> m_sink;
     QIODevice* m_io = nullptr; // owned by m_sink while started
+    bool m_broken = false; // the server broke the stream: the next start begins afresh
 };
 
 } // namespace vantrak

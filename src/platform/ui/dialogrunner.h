@@ -9,6 +9,10 @@ class QDialog;
 
 namespace vantrak {
 
+// Escape in the dialog presses its button named "Cancel" when it has one (both runners do this
+// to every dialog they run).
+void MakeEscapePressCancel(QDialog& dialog);
+
 // Runs modal dialogs. The program's runner shows the dialog modally and returns when it is
 // closed or hidden; the scripted runner lets a test fill the dialog and press its buttons.
 class DialogRunner {

@@ -1,5 +1,8 @@
 #include "platform/ui/picturestrip.h"
 
+#include "platform/ui/look.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -40,19 +43,67 @@ void PictureControl::setPicture(int index)
     update();
 }
 
+void PictureControl::setKeyboardReachable(bool reachable)
+{
+    setFocusPolicy(reachable ? Qt::TabFocus : Qt::NoFocus);
+}
+
 void PictureControl::paintEvent(QPaintEvent*)
 {
+    QPainter painter(this);
     const QIcon icon = m_strip.cell(m_index);
-    if (icon.isNull())
-        return;
     // Rendered at the screen's pixel density, then stretched over the whole control the way
     // the cell was designed to fill it.
-    const QPixmap pixmap = icon.pixmap(size(), devicePixelRatioF());
-    if (pixmap.isNull())
+    const QPixmap pixmap = icon.isNull() ? QPixmap() : icon.pixmap(size(), devicePixelRatioF());
+    if (!pixmap.isNull()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), pixmap);
+    }
+    if (hasFocus()) {
+        QPen ring(Look().accent, 2);
+        painter.setPen(ring);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 3, 3);
+    }
+}
+
+namespace {
+
+bool isActivationKey(const QKeyEvent* event)
+{
+    return event->modifiers() == Qt::NoModifier
+        && (event->key() == Qt::Key_Space || event->key() == Qt::Key_Return
+            || event->key() == Qt::Key_Enter);
+}
+
+} // namespace
+
+void PictureControl::keyPressEvent(QKeyEvent* event)
+{
+    if (!isActivationKey(event)) {
+        QWidget::keyPressEvent(event);
         return;
-    QPainter painter(this);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), pixmap);
+    }
+    // A held key repeats its press; it is one press until the key comes up.
+    if (!event->isAutoRepeat() && !m_clickPending) {
+        m_clickPending = true;
+        emit pressed();
+    }
+    event->accept();
+}
+
+void PictureControl::keyReleaseEvent(QKeyEvent* event)
+{
+    if (!isActivationKey(event)) {
+        QWidget::keyReleaseEvent(event);
+        return;
+    }
+    event->accept();
+    if (event->isAutoRepeat() || !m_clickPending)
+        return;
+    m_clickPending = false;
+    emit released();
+    emit clicked();
 }
 
 void PictureControl::mousePressEvent(QMouseEvent* event)

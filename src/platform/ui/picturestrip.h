@@ -30,6 +30,8 @@ private:
 // A control that shows one cell of a strip, stretched over the control, and reports clicks,
 // presses and releases of the left button. A double click reports pressed, released, clicked,
 // doubleClicked, released: the second press is the double click and makes no click.
+// Made reachable by keyboard (setKeyboardReachable), it takes Tab focus, shows a focus ring,
+// and Space or Enter act as the left button: held down, the press lasts until the key is let go.
 class PictureControl : public QWidget {
     Q_OBJECT
 public:
@@ -39,6 +41,7 @@ public:
     // Writes only when the cell changes.
     void setPicture(int index);
     int picture() const { return m_index; }
+    void setKeyboardReachable(bool reachable);
 
 signals:
     void clicked();
@@ -51,6 +54,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
     PictureStrip m_strip;

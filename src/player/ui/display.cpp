@@ -108,6 +108,8 @@ void Music::createDisplay(QWidget* panel)
     DropDown->setIconSize(DropDown->size() * 0.7);
     Volume
         = picture(Picture6, "Volume", "Volume control", layout::Volume, singlePicture("volume"), 0);
+    Volume->setKeyboardReachable(true);
+    Elapsed->setKeyboardReachable(true);
 
     // The locator starts as the small button in the middle of the display; its panel, scale
     // and needle are there for when it drops down.
@@ -135,6 +137,8 @@ void Music::createTransportRow(QWidget* panel)
         scanPictures(), kScanBackDisabled);
     FastScanAhead = picture(panel, "FastScanAhead", "Fast scan ahead", layout::FastScanAhead,
         scanPictures(), kScanAheadDisabled);
+    FastScanBack->setKeyboardReachable(true);
+    FastScanAhead->setKeyboardReachable(true);
     ScanLock = named(new QPushButton(QString(kScanLockOffAtStart), panel), "ScanLock");
     place(ScanLock, layout::ScanLock);
 

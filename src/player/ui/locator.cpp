@@ -10,6 +10,7 @@
 #include "player/locatorscale.h"
 #include "player/readoutrules.h"
 #include "player/ui/music.h"
+#include "player/ui/musiclayout.h"
 
 #include <QAction>
 #include <QFrame>
@@ -25,6 +26,8 @@ constexpr double kScaleTextPoints = 8;
 constexpr QLatin1String kStatusSeekPosition("SEEK POSITION");
 // A red needle stands out on the cyan strip and its black lines.
 constexpr std::uint32_t kNeedleColor = 0x0000FF;
+// Room left between the open locator and the controls beside it.
+constexpr double kLocatorGap = 90;
 
 void place(ControlWrites& writes, QWidget* widget, const TwipsRect& r)
 {
@@ -53,7 +56,12 @@ void Music::Slider_Click()
     setBusy(true);
     m_player.LocatorDropped = true;
 
-    const auto g = OpenLocatorLayout(Picture6->widthTwips(), Picture6->heightTwips());
+    // Dropped between the GoTo and selection buttons on the left and the volume picture on the
+    // right, which all stay usable while it is open.
+    const double left = layout::DropDown.left + layout::DropDown.width + kLocatorGap;
+    const double right = layout::Volume.left - kLocatorGap;
+    const auto g = OpenLocatorLayoutBetween(
+        left, right, Picture6->heightTwips(), kLocatorNeedleWidth, kSliderCloseTarget);
     place(m_writes, Slider, g.slider);
     m_writes.setBackColor(Slider, kLocatorOpenColor);
     Slider->setForeColor(kLocatorDrawColor);

@@ -6,6 +6,8 @@
 #include "platform/ui/busypointer.h"
 #include "platform/ui/twips.h"
 #include "platform/val.h"
+#include "player/ui/mediakeys.h"
+#include "player/ui/menuletters.h"
 #include "player/ui/musiclayout.h"
 #include "player/ui/pictures.h"
 #include "player/ui/soundbar.h"
@@ -56,6 +58,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     Timer1->setObjectName("Timer1");
 
     applyLook();
+    GiveClashingLettersToMenuBar(this, menuBar());
     wireHandlers();
     setCollapsedHeight();
 }
@@ -83,6 +86,7 @@ void Music::wireHandlers()
     Sound->EjectDone = [this] { m_transport.Eject_Done(); };
     Sound->StatusUpdate = [this] { m_mainLoop.Sound_StatusUpdate(); };
     Sound->Done = [this] { m_mainLoop.Sound_Done(); };
+    ConnectMediaKeys(this, *Sound);
 
     connect(Timer1, &QTimer::timeout, this, [this] { m_mainLoop.Timer1_Timer(); });
     connect(Elapsed, &PictureControl::clicked, this, [this] { m_readouts.Elapsed_Click(); });

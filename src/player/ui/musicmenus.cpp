@@ -82,7 +82,7 @@ MusicMenus BuildMusicMenus(QMenuBar* bar)
     m.DoFile = title(bar, "DoFile", "&File");
     MenuBuilder file(m.DoFile);
     // Only a drive that plays disc images shows these two.
-    m.DoInsertImage = file.item("DoInsertImage", "&Insert Disc Image...", nullptr, kHidden);
+    m.DoInsertImage = file.item("DoInsertImage", "&Insert Disc Image...", "Ctrl+O", kHidden);
     m.sInsert = file.separator("sInsert", kHidden);
     m.DoLoad = file.item("DoLoad", "&Load This CD's Programmed Tracks", "F8");
     m.DoCatalogue = file.item("DoCatalogue", "&Catalogue This CD", "F9");

@@ -38,6 +38,12 @@ QListWidget* trackList(
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setPointSizeF(9);
     list->setFont(font);
+    // A line with a long title wraps inside the list, so the whole title shows in the width
+    // the panel gives the list, rather than being cut at its edge.
+    list->setWordWrap(true);
+    list->setTextElideMode(Qt::ElideNone);
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setResizeMode(QListView::Adjust);
     return list;
 }
 

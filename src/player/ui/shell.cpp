@@ -1,17 +1,21 @@
 // The window's side of the shell: saving what the window holds, and closing the other windows
 // and the help when the program ends.
 
+#include "platform/ui/messageboxes.h"
 #include "platform/ui/twips.h"
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
 #include "programming/fittotape.h"
 #include "shell/settings.h"
+#include "shell/settingsproblem.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QTimer>
 #include <cmath>
+#include <cstdio>
 
 namespace vantrak {
 
@@ -47,7 +51,17 @@ void Music::SaveSettings()
     s.statusUpdateInterval = Sound->updateInterval();
     s.seekBurstChecked = menus.DoSeekBurst->isChecked();
     s.autoRestartChecked = menus.DoAutoRestart->isChecked();
-    vantrak::SaveSettings(m_settingsFile, s);
+    if (vantrak::SaveSettings(m_settingsFile, s))
+        return;
+
+    // Lost settings are not silent. A session that is ending cannot wait for a box: then the
+    // line on stderr (the session's log) is all.
+    const QString path = m_settingsFile.path();
+    const QString reason = SettingsWriteProblem(path);
+    std::fprintf(stderr, "vantrak: could not save the settings in \"%s\": %s\n",
+        QFile::encodeName(path).constData(), reason.toLocal8Bit().constData());
+    if (!qApp->isSavingSession())
+        m_services.boxes.show(SettingsNotSavedMessage(path, reason), kMbOk + kMbIconExclamation);
 }
 
 void Music::setInsertDiscImage(DiscImageInsert::Insert insert)

@@ -107,6 +107,18 @@ void Transport::FullStop()
     programme.ProgrammeActive = false;
     programme.ProgrammeIndex = -1;
     programme.RandomProgramme = false;
+    showHaltedStatus();
+}
+
+void Transport::showHaltedStatus()
+{
+    // The status says at once what the full stop left, rather than what ran on the way there
+    // until the next tick; a drive still reading its disc is left to the tick.
+    const int mode = m_music.device().Mode();
+    if (mode == kModeOpen)
+        m_music.setStatus(kStatusInsertCd);
+    else if (mode != kModeNotReady)
+        m_music.setStatus(HaltedStatusText(m_music.player().Paused));
 }
 
 void Transport::showStoppedCounter()
@@ -133,7 +145,9 @@ void Transport::Prev_Click(bool& cancel)
     auto& device = m_music.device();
     auto& player = m_music.player();
     auto& programme = m_music.programme();
-    m_music.showStatusNow(kStatusScanBack);
+    // Called by the full stop, nothing scans: the full stop shows the state it leaves instead.
+    if (!player.StopInProgress)
+        m_music.showStatusNow(kStatusScanBack);
 
     if (player.ScanLockOn) {
         cancel = true;

@@ -46,6 +46,7 @@ private:
     // Selects the next track on the device, the Next button following the step's rule.
     int stepNextTrack();
     void showStoppedCounter();
+    void showHaltedStatus();
 
     Music& m_music;
 };

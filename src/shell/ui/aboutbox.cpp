@@ -11,6 +11,9 @@
 #include "platform/ui/twips.h"
 
 #include <QApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -28,6 +31,38 @@ constexpr std::uint32_t kBlue = 0xFF0000;
 constexpr int kCreditsLeft = 75;
 constexpr int kCreditsFirstLine = 560;
 constexpr int kCreditsLineStep = 180;
+
+// The credits panel is a lit plate set into the box: a dark green bezel inside its edge and a
+// soft shadow under it, whatever size the animation gives it.
+class PlateBezel final : public QFrame {
+public:
+    explicit PlateBezel(QWidget* plate)
+        : QFrame(plate)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setStyleSheet(QStringLiteral(
+            "QFrame { background: transparent; border: 2px solid #0a5c14; border-radius: 3px; }"));
+        plate->installEventFilter(this);
+        setGeometry(plate->rect());
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            setGeometry(static_cast<QWidget*>(watched)->rect());
+        return QFrame::eventFilter(watched, event);
+    }
+};
+
+void makePlate(QWidget* panel)
+{
+    new PlateBezel(panel);
+    auto* shadow = new QGraphicsDropShadowEffect(panel);
+    shadow->setBlurRadius(14);
+    shadow->setOffset(0, 3);
+    shadow->setColor(QColor(0, 0, 0, 170));
+    panel->setGraphicsEffect(shadow);
+}
 
 template <typename W> W* named(W* widget, const char* name)
 {
@@ -108,6 +143,7 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
     Thanks = named(new DrawingSurface(this), "Thanks");
     Thanks->setAccessibleName(QStringLiteral("Credits"));
     Thanks->setBackColor(kGreen);
+    makePlate(Thanks);
     Thanks->hide();
 
     OK = named(new QPushButton(QStringLiteral("&OK"), this), "OK");

@@ -4,6 +4,8 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,7 +64,12 @@ public:
             EXPECT_EQ(titles.TrackName->text(), shown);
             EXPECT_EQ(titles.TrackName->selectedText(), shown);
             if (name.isNull()) {
-                titles.Cancel->click();
+                if (cancelWithEscape) {
+                    // Typed into the title box, as the user does; the box passes it on.
+                    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                    QCoreApplication::sendEvent(titles.TrackName, &escape);
+                } else
+                    titles.Cancel->click();
                 return;
             }
             titles.TrackName->setText(name);
@@ -82,6 +89,7 @@ public:
     std::unique_ptr<ProfileFile> profile;
     std::unique_ptr<Saveit> editor;
     QStringList captions;
+    bool cancelWithEscape = false; // a null answer presses Escape instead of Cancel
 };
 
 TEST_F(TitlesTest, TheDialogCarriesItsNamesAndLimits)
@@ -189,26 +197,33 @@ TEST_F(TitlesTest, AutoScrollAsksForEachTrackToTheLast)
     EXPECT_TRUE(e.AutoScroll->isChecked());
 }
 
+// Escape in the dialog is its Cancel, with everything Cancel does.
 TEST_F(TitlesTest, CancelEndsAutoScrollAndUnticksIt)
 {
-    Saveit& e
-        = open({ u"1   (03:00) One", u"2   (04:00)", u"3   (05:00)" }, { u"1   (03:00) One" });
-    answerTitle("Title for Track 1", "One", "Uno");
-    answerTitle("Title for Track 2", "", QString());
-    doubleClick(0);
-    EXPECT_EQ(captions, (QStringList { "Title for Track 1", "Title for Track 2" }));
-    EXPECT_EQ(
-        itemsOf(e.AllTracks), (QStringList { "1   (03:00) Uno", "2   (04:00)", "3   (05:00)" }));
-    EXPECT_EQ(itemsOf(e.SelectedTracks), (QStringList { "1   (03:00) Uno" }));
-    EXPECT_FALSE(e.AutoScroll->isChecked());
-    // The editor has taken note of the cancel.
-    EXPECT_FALSE(titleEdit.TitleCancelled);
+    for (const bool escape : { false, true }) {
+        SCOPED_TRACE(escape ? "Escape" : "Cancel button");
+        cancelWithEscape = escape;
+        editor.reset();
+        captions.clear();
+        Saveit& e
+            = open({ u"1   (03:00) One", u"2   (04:00)", u"3   (05:00)" }, { u"1   (03:00) One" });
+        answerTitle("Title for Track 1", "One", "Uno");
+        answerTitle("Title for Track 2", "", QString());
+        doubleClick(0);
+        EXPECT_EQ(captions, (QStringList { "Title for Track 1", "Title for Track 2" }));
+        EXPECT_EQ(itemsOf(e.AllTracks),
+            (QStringList { "1   (03:00) Uno", "2   (04:00)", "3   (05:00)" }));
+        EXPECT_EQ(itemsOf(e.SelectedTracks), (QStringList { "1   (03:00) Uno" }));
+        EXPECT_FALSE(e.AutoScroll->isChecked());
+        // The editor has taken note of the cancel.
+        EXPECT_FALSE(titleEdit.TitleCancelled);
 
-    // It stays off: the next title is asked for alone.
-    answerTitle("Title for Track 3", "", "Three");
-    doubleClick(2);
-    EXPECT_EQ(captions.size(), 3);
-    EXPECT_EQ(e.AllTracks->item(2)->text(), "3   (05:00) Three");
+        // It stays off: the next title is asked for alone.
+        answerTitle("Title for Track 3", "", "Three");
+        doubleClick(2);
+        EXPECT_EQ(captions.size(), 3);
+        EXPECT_EQ(e.AllTracks->item(2)->text(), "3   (05:00) Three");
+    }
 }
 
 TEST_F(TitlesTest, TheEditedTitlesAreSavedWithTheEntry)

@@ -2,6 +2,7 @@
 #include "platform/cdio/pcm.h"
 
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 
 namespace vantrak {
@@ -44,8 +45,10 @@ class FallbackAudioSinkTest : public testing::Test {
 protected:
     ManualClock clock;
     ScriptedDevice device;
+    std::vector<std::string> told; // what the user was told, in order
     FallbackAudioSink sink { std::make_unique<ScriptedSink>(device),
-        std::make_unique<NullAudioSink>(clock, 1000) };
+        std::make_unique<NullAudioSink>(clock, 1000),
+        [this](const std::string& why) { told.push_back(why); } };
     std::vector<char> frames(std::int64_t count)
     {
         return std::vector<char>(static_cast<std::size_t>(count) * kBytesPerSampleFrame);
@@ -84,6 +87,34 @@ TEST_F(FallbackAudioSinkTest, CarriesOnFromWhereABrokenDeviceStopped)
     ASSERT_TRUE(sink.start());
     EXPECT_FALSE(sink.onFallback());
     EXPECT_EQ(device.starts, 2);
+}
+
+// The user hears why the sound goes nowhere once, not at every play; when the sound server
+// plays again, a later loss is told again.
+TEST_F(FallbackAudioSinkTest, TellsOncePerLossWhyThereIsNoSound)
+{
+    device.startWorks = false;
+    ASSERT_TRUE(sink.start());
+    sink.stop();
+    ASSERT_TRUE(sink.start());
+    EXPECT_EQ(told, (std::vector<std::string> { FallbackAudioSink::kNoServer }));
+    EXPECT_EQ(device.starts, 2) << "every start asks the server again";
+
+    // The server is back: the next start plays through it and tells nothing.
+    device.startWorks = true;
+    sink.stop();
+    ASSERT_TRUE(sink.start());
+    EXPECT_FALSE(sink.onFallback());
+    EXPECT_EQ(told.size(), 1u);
+
+    // It goes away while playing.
+    sink.write(frames(1000));
+    device.broken = true;
+    sink.playedFrames();
+    EXPECT_TRUE(sink.onFallback());
+    EXPECT_EQ(told,
+        (std::vector<std::string> {
+            FallbackAudioSink::kNoServer, FallbackAudioSink::kServerGone }));
 }
 
 } // namespace

@@ -88,10 +88,11 @@ TEST_F(LocatorTest, OpenPanelAndTheScaleOfAThreeMinuteTwentyTrack)
     auto& m = *rig.music;
     EXPECT_TRUE(m.player().LocatorDropped);
     EXPECT_EQ(m.menus.DoDrop->text(), "&Close the Position Locator");
-    EXPECT_EQ(m.Slider->geometry(), pixelsOf({ 450, 2265, 8460, 735 }));
+    // Between the selection button and the volume picture, which stay in sight.
+    EXPECT_EQ(m.Slider->geometry(), pixelsOf({ 2310, 2265, 6030, 735 }));
     EXPECT_EQ(m.Slider->backColor(), 0x000000u);
-    EXPECT_EQ(m.Slide->geometry(), pixelsOf({ 370, 84, 7720, 200 }));
-    EXPECT_EQ(m.SliderClose->geometry(), pixelsOf({ 8170, 248, 240, 240 }));
+    EXPECT_EQ(m.Slide->geometry(), pixelsOf({ 370, 84, 5290, 200 }));
+    EXPECT_EQ(m.SliderClose->geometry(), pixelsOf({ 5620, 188, 360, 360 }));
     EXPECT_FALSE(m.Slide->isHidden());
     EXPECT_FALSE(m.SliderClose->isHidden());
     EXPECT_EQ(m.Needle->pos(), QPoint(0, 0));
@@ -103,14 +104,14 @@ TEST_F(LocatorTest, OpenPanelAndTheScaleOfAThreeMinuteTwentyTrack)
     EXPECT_EQ(linesOf(m.Slide), 32);
     EXPECT_EQ(textsOf(m.Slider), (std::vector<QString> { "0:00", "1:00", "2:00", "3:00", "Min:" }));
 
-    // Minute marks a third of the span apart (the strip is 7710 twips on this screen, its
+    // Minute marks a third of the span apart (the strip is 5280 twips on this screen, its
     // left edge at 375), labels on the 12/16 line, "Min:" near the bottom left.
     std::vector<std::pair<double, double>> at;
     for (const auto& op : m.Slider->ops()) {
         if (op.kind == DrawingSurface::Op::Kind::Text)
             at.emplace_back(op.x1, op.y1);
     }
-    const double span = 7710 - 60;
+    const double span = 5280 - 60;
     const std::vector<std::pair<double, double>> expected { { 430, 551.25 },
         { 405 + span / 3, 551.25 }, { 405 + 2 * span / 3, 551.25 }, { 405 + span, 551.25 },
         { 35, 555 } };
@@ -172,12 +173,13 @@ TEST_F(LocatorTest, ClickAtTheMiddleWhilePaused)
         ASSERT_EQ(needle, needleAt(rig, 10, 200));
         const std::int32_t before = rig.positionTmsf();
 
-        QMouseEvent press(QEvent::MouseButtonPress, QPointF(257, 5), QPointF(257, 5),
-            Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        const QPointF half(rig.music->Slide->width() / 2, 5);
+        QMouseEvent press(
+            QEvent::MouseButtonPress, half, half, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
         QCoreApplication::sendEvent(rig.music->Slide, &press);
         EXPECT_EQ(rig.music->Status->text(), "SEEK POSITION");
-        QMouseEvent release(QEvent::MouseButtonRelease, QPointF(257, 5), QPointF(257, 5),
-            Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+        QMouseEvent release(
+            QEvent::MouseButtonRelease, half, half, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(rig.music->Slide, &release);
 
         EXPECT_EQ(rig.device->Mode(), kModeStopped);

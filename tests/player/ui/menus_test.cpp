@@ -28,7 +28,7 @@ struct Menu {
 const std::vector<Menu> kMenus = {
     { "DoFile", "&File",
         { // Hidden, and so not enabled, until the drive plays disc images.
-            { "DoInsertImage", "&Insert Disc Image...", "", false, false },
+            { "DoInsertImage", "&Insert Disc Image...", "Ctrl+O", false, false },
             { "sInsert", "", "", false, false },
             { "DoLoad", "&Load This CD's Programmed Tracks", "F8", true, false },
             { "DoCatalogue", "&Catalogue This CD", "F9", true, false },

@@ -475,5 +475,32 @@ TEST_F(MusicTest, SeeksDuringAProgrammeOrARangeTellTheDriveTheirStepsAndPlayGoes
     }
 }
 
+// The full stop rewinds through the Prev handler; the status must still show the state the
+// stop leaves, never "SCAN BACK" while nothing scans: at start-up, on Stop and after a programme.
+TEST_F(MusicTest, TheFullStopShowsTheStateItLeavesNotScanBack)
+{
+    startWithDisc();
+    EXPECT_EQ(text(music->Status), "PAUSED") << "right after the start-up's full stop";
+
+    press(SoundBar::Button::Play);
+    s.clock.advance(20'000);
+    poll();
+    press(SoundBar::Button::Stop);
+    EXPECT_EQ(text(music->Status), "PAUSED") << "right after Stop while playing";
+
+    music.reset();
+    startEmpty();
+    EXPECT_EQ(text(music->Status), "INSERT CD") << "right after starting with the drawer open";
+}
+
+// The Prev button itself still announces its step.
+TEST_F(MusicTest, PrevWhileHaltedStillShowsScanBack)
+{
+    startWithDisc();
+    press(SoundBar::Button::Next);
+    press(SoundBar::Button::Prev);
+    EXPECT_EQ(text(music->Status), "SCAN BACK");
+}
+
 } // namespace
 } // namespace vantrak

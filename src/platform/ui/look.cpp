@@ -1,0 +1,173 @@
+#include "platform/ui/look.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QProxyStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QWidget>
+#include <cmath>
+
+namespace vantrak {
+
+namespace {
+
+constexpr const char* kStyleName = "VantrakStyle";
+
+double channel(int value)
+{
+    const double c = value / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(const QColor& color)
+{
+    const QColor c = color.toRgb();
+    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
+}
+
+// Fusion draws its edges a shade darker than the window, which on a dark panel is no edge at
+// all; these get a light outline of the look's edge colour on top.
+class VantrakStyle final : public QProxyStyle {
+public:
+    VantrakStyle()
+        : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion")))
+    {
+        setObjectName(QString::fromLatin1(kStyleName));
+    }
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+        QStyleHintReturn* returnData) const override
+    {
+        if (hint == SH_UnderlineShortcut && widget && widget->property("noUnderline").toBool())
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        switch (element) {
+        case PE_IndicatorRadioButton:
+        case PE_IndicatorCheckBox:
+        case PE_FrameGroupBox:
+        case PE_FrameLineEdit:
+        case PE_Frame:
+        case PE_FrameMenu:
+        case PE_PanelMenu:
+            outline(element, option, painter);
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    static void outline(PrimitiveElement element, const QStyleOption* option, QPainter* painter)
+    {
+        const bool enabled = option->state & State_Enabled;
+        const bool focused = (option->state & State_HasFocus) && element != PE_FrameGroupBox;
+        const QColor color = focused ? Look().accent : enabled ? Look().edge : Look().edgeDisabled;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, element == PE_IndicatorRadioButton);
+        painter->setPen(QPen(color, 1));
+        painter->setBrush(Qt::NoBrush);
+        const QRectF r = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (element == PE_IndicatorRadioButton)
+            painter->drawEllipse(r.adjusted(0.5, 0.5, -0.5, -0.5));
+        else if (element == PE_IndicatorCheckBox || element == PE_FrameGroupBox)
+            painter->drawRoundedRect(r, 2, 2);
+        else
+            painter->drawRect(r);
+        painter->restore();
+    }
+};
+
+QString css(const QColor& color)
+{
+    return color.name(QColor::HexRgb);
+}
+
+} // namespace
+
+const LookColors& Look()
+{
+    static const LookColors colors;
+    return colors;
+}
+
+QPalette VantrakPalette()
+{
+    const LookColors& c = Look();
+    QPalette p;
+    p.setColor(QPalette::Window, c.panel);
+    p.setColor(QPalette::WindowText, c.text);
+    p.setColor(QPalette::Base, c.base);
+    p.setColor(QPalette::AlternateBase, c.alternateBase);
+    p.setColor(QPalette::Text, c.baseText);
+    p.setColor(QPalette::PlaceholderText, c.placeholderText);
+    p.setColor(QPalette::Button, c.face);
+    p.setColor(QPalette::ButtonText, c.buttonText);
+    p.setColor(QPalette::BrightText, Qt::white);
+    p.setColor(QPalette::Highlight, c.highlight);
+    p.setColor(QPalette::HighlightedText, c.highlightedText);
+    p.setColor(QPalette::Link, c.accent);
+    p.setColor(QPalette::LinkVisited, c.accent.lighter(120));
+    p.setColor(QPalette::ToolTipBase, c.face);
+    p.setColor(QPalette::ToolTipText, c.text);
+    p.setColor(QPalette::Light, c.edge);
+    p.setColor(QPalette::Midlight, QColor(0x3a, 0x3c, 0x43));
+    p.setColor(QPalette::Mid, QColor(0x24, 0x25, 0x2a));
+    p.setColor(QPalette::Dark, QColor(0x10, 0x11, 0x13));
+    p.setColor(QPalette::Shadow, Qt::black);
+    for (auto role : { QPalette::WindowText, QPalette::Text, QPalette::ButtonText })
+        p.setColor(QPalette::Disabled, role, c.disabledText);
+    p.setColor(QPalette::Disabled, QPalette::Button, c.faceDisabled);
+    p.setColor(QPalette::Disabled, QPalette::Light, c.edgeDisabled);
+    p.setColor(QPalette::Inactive, QPalette::Highlight, c.highlight);
+    p.setColor(QPalette::Inactive, QPalette::HighlightedText, c.highlightedText);
+    return p;
+}
+
+QString ButtonSheet()
+{
+    const LookColors& c = Look();
+    return QStringLiteral(R"(
+QPushButton {
+    color: %1;
+    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:0.5 %3, stop:1 %4);
+    border: 1px solid %5;
+    border-radius: 4px;
+    padding: 2px 6px;
+}
+QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:0.5 %2, stop:1 %3); }
+QPushButton:pressed { background: %7; border-color: %8; }
+QPushButton:focus { border: 2px solid %8; }
+QPushButton:disabled { color: %9; background: %10; border-color: %11; }
+)")
+        .arg(css(c.buttonText), css(c.faceTop), css(c.face), css(c.faceBottom), css(c.edge),
+            css(c.faceHover), css(c.facePressed), css(c.accent), css(c.disabledText))
+        .arg(css(c.faceDisabled), css(c.edgeDisabled));
+}
+
+QStyle* MakeVantrakStyle()
+{
+    return new VantrakStyle;
+}
+
+void ApplyVantrakLook()
+{
+    if (QApplication::style()->objectName() != QLatin1String(kStyleName))
+        QApplication::setStyle(MakeVantrakStyle());
+    QApplication::setPalette(VantrakPalette());
+}
+
+double ContrastRatio(const QColor& a, const QColor& b)
+{
+    const double la = luminance(a);
+    const double lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+} // namespace vantrak

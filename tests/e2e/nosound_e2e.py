@@ -1,0 +1,99 @@
+#!/usr/bin/python3
+"""End to end: the real program with no sound server.
+
+Starts Vantrak on its demo disc with PULSE_SERVER pointing at a socket nobody listens on,
+presses Play, and checks that one message box says the sound cannot be played and why, that
+stderr says so too, and that the player still plays (silently) after OK. Exits 77 (skipped)
+when there is no display or bus.
+"""
+
+import os
+import subprocess
+import sys
+import tempfile
+
+SKIP = 77
+MESSAGE = "Vantrak cannot play sound: "
+
+
+def main():
+    if len(sys.argv) < 2:
+        print("usage: nosound_e2e.py VANTRAK")
+        return 2
+    program = sys.argv[1]
+    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
+        print("no X display or session bus: skipped")
+        return SKIP
+    try:
+        import atspi  # noqa: F401  (our helpers, beside this file)
+    except ImportError as error:
+        print("pyatspi is missing (%s): skipped" % error)
+        return SKIP
+    from atspi import application, by_description, by_role_and_name, press, text_of, walk, wait_for
+    import pyatspi
+
+    home = tempfile.mkdtemp(prefix="vantrak-nosound-")
+    env = dict(os.environ)
+    env.update({
+        "HOME": home,
+        "XDG_CONFIG_HOME": os.path.join(home, "config"),
+        "XDG_CACHE_HOME": os.path.join(home, "cache"),
+        "QT_QPA_PLATFORM": "xcb",
+        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
+        "QT_ACCESSIBILITY": "1",
+        "PULSE_SERVER": "unix:" + os.path.join(home, "no-server-here"),
+    })
+    errors = open(os.path.join(home, "stderr.txt"), "w+")
+    proc = subprocess.Popen([program, "--demo"], cwd=home, env=env, stderr=errors)
+    try:
+        app = wait_for("Vantrak on the accessibility bus", lambda: application("Vantrak"), 30)
+        music = wait_for("the Music window", lambda: by_description(app, "Music"), 15)
+        status = wait_for("the status readout", lambda: by_description(music, "Status"))
+        wait_for("a halted disc", lambda: text_of(status) in ("PAUSED", "STOPPED"), 30)
+
+        press(by_description(music, "Play"))
+
+        def sound_message():
+            for i in range(app.childCount):
+                node = app.getChildAtIndex(i)
+                if node is None or node.getRole() != pyatspi.ROLE_ALERT:
+                    continue
+                for part in walk(node):
+                    name = text_of(part) or ""
+                    if name.startswith(MESSAGE):
+                        return node, name
+            return None
+
+        alert, text = wait_for("the sound message", sound_message, 20)
+        assert "PulseAudio or PipeWire" in text, text
+        assert "pactl info" in text, text
+        press(wait_for("its OK button",
+                       lambda: by_role_and_name(alert, pyatspi.ROLE_PUSH_BUTTON, "&OK")
+                       or by_role_and_name(alert, pyatspi.ROLE_PUSH_BUTTON, "OK")))
+
+        # The player plays on without sound, and says nothing more on the next play.
+        wait_for("PLAYING", lambda: (text_of(status) or "").startswith("PLAYING"))
+        counter = by_description(music, "Counter")
+        first = text_of(counter)
+        wait_for("the counter running", lambda: text_of(counter) != first, 10)
+        press(by_description(music, "Pause"))
+        wait_for("PAUSED", lambda: text_of(status) == "PAUSED")
+        press(by_description(music, "Play"))
+        wait_for("PLAYING again", lambda: (text_of(status) or "").startswith("PLAYING"))
+        assert sound_message() is None, "the message came twice"
+
+        errors.flush()
+        errors.seek(0)
+        said = errors.read()
+        assert said.count("vantrak: cannot play sound:") == 1, said
+        print("1 passed, 0 failed")
+        return 0
+    finally:
+        if proc.poll() is None:
+            proc.kill()
+            proc.wait()
+
+
+if __name__ == "__main__":
+    sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+    sys.exit(main())
