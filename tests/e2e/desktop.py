@@ -1,10 +1,12 @@
 """Helpers for the desktop end-to-end tests: disc images, the program, playerctl, the bus."""
 
+import atexit
 import math
 import os
 import struct
 import subprocess
 import tempfile
+import time
 
 SKIP = 77
 SERVICE = "org.mpris.MediaPlayer2.vantrak"
@@ -41,15 +43,40 @@ def write_image(folder, name, album, performer, tracks):
     return cue
 
 
+def private_sound_server(runtime):
+    """A PulseAudio server of the test's own with one null sink, so the program plays for real
+    while the tests that record the shared null sink hear only their own tones. It ends with
+    the test."""
+    socket = os.path.join(runtime, "pulse-native")
+    server = subprocess.Popen(
+        ["pulseaudio", "-n", "--daemonize=no", "--exit-idle-time=-1", "--disallow-exit",
+         "--use-pid-file=no", "--log-target=stderr", "--log-level=error",
+         "--load=module-native-protocol-unix socket=" + socket,
+         "--load=module-null-sink sink_name=e2e rate=44100 channels=2 norewinds=1",
+         "--load=module-always-sink"],
+        # Off the session bus, whose PulseAudio name the shared server holds.
+        env={k: v for k, v in dict(os.environ, XDG_RUNTIME_DIR=runtime, HOME=runtime).items()
+             if k not in ("DBUS_SESSION_BUS_ADDRESS", "DISPLAY")},
+        stdout=subprocess.DEVNULL)
+    atexit.register(server.kill)
+    address = "unix:" + socket
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        probe = subprocess.run(["pactl", "--server", address, "info"], capture_output=True)
+        if probe.returncode == 0:
+            return address
+        time.sleep(0.05)
+    raise RuntimeError("the test's own PulseAudio server did not come up")
+
+
 def environment(home):
-    """The program's private folders; the display, session bus and sound server are shared."""
+    """The program's private folders and sound server; the display and session bus are
+    shared."""
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
     env = dict(os.environ)
     env.update({
-        # No sound server: the tests that record the shared null sink must hear only their
-        # own tones, so the program plays into its own null sink at the clock's pace.
-        "PULSE_SERVER": "unix:" + os.path.join(runtime, "no-sound-server"),
+        "PULSE_SERVER": private_sound_server(runtime),
         "HOME": home,
         "XDG_RUNTIME_DIR": runtime,
         "XDG_CONFIG_HOME": os.path.join(home, "config"),
