@@ -33,11 +33,22 @@ QtAudioSink::QtAudioSink(QAudioDevice device)
 
 QtAudioSink::~QtAudioSink() = default;
 
+namespace {
+
+// An underrun only says the stream ran dry (as it does at every stop); these mean the
+// stream itself is gone.
+bool Broken(QAudio::Error error)
+{
+    return error == QAudio::OpenError || error == QAudio::IOError || error == QAudio::FatalError;
+}
+
+} // namespace
+
 bool QtAudioSink::start()
 {
     // A stream the server broke stays broken, and a server that was missing may be back:
     // start afresh on the default output then.
-    if (m_broken || (m_sink && m_sink->error() != QAudio::NoError)) {
+    if (m_broken || (m_sink && Broken(m_sink->error()))) {
         m_sink.reset();
         m_device = QMediaDevices::defaultAudioOutput();
         m_broken = false;
@@ -91,8 +102,7 @@ void QtAudioSink::stop()
 
 bool QtAudioSink::failed()
 {
-    if (m_io != nullptr && m_sink->state() == QAudio::StoppedState
-        && m_sink->error() != QAudio::NoError)
+    if (m_io != nullptr && m_sink->state() == QAudio::StoppedState && Broken(m_sink->error()))
         m_broken = true;
     return m_broken;
 }
