@@ -18,6 +18,7 @@
 #include "platform/ui/messageboxes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -126,7 +127,7 @@ void BM_OpenEditor(benchmark::State& state)
         const SaveitSources sources { settings, catalogue.directory(), catalogue.index,
             numbered(u"Disc number ", entries), tracks, tracks };
         Saveit editor(services, host, titleEdit, sources);
-        benchmark::DoNotOptimize(editor.ArtistsByPosition().data());
+        benchmark::DoNotOptimize(editor.Title->count());
     }
 }
 

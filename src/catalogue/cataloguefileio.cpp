@@ -16,6 +16,8 @@ namespace {
 // writes in larger ones.
 constexpr std::size_t kReadChunkBytes = 256 << 10;
 constexpr std::size_t kChunkBytes = 1 << 20;
+// Copies go in runs the disk can start writing while the next is copied.
+constexpr std::size_t kCopyChunkBytes = 8 << 20;
 constexpr mode_t kPermissionBits = 07777;
 
 bool equalIgnoringCase(std::string_view a, std::string_view b)
@@ -225,14 +227,65 @@ void WorkFile::write(std::span<const std::uint8_t> bytes)
         flushBuffer();
     if (bytes.size() >= kChunkBytes) {
         WriteAll(m_fd.get(), bytes);
+        m_written += bytes.size();
         return;
     }
     m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
 }
 
+void WorkFile::copyFrom(int source, std::uint64_t offset, std::uint64_t length)
+{
+    flushBuffer();
+    auto from = static_cast<off_t>(offset);
+    bool copied = false;
+    while (length > 0) {
+        const ssize_t n = ::copy_file_range(
+            source, &from, m_fd.get(), nullptr, std::min<std::uint64_t>(length, kCopyChunkBytes), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A file system that cannot copy in the kernel, or one that claims an empty source
+        // (some special files do), gets the bytes through our own buffer instead.
+        const bool refused = n < 0
+            && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL);
+        if (refused || (n == 0 && !copied))
+            break;
+        if (n < 0)
+            ThrowErrno("copy_file_range");
+        if (n == 0)
+            throw std::system_error(std::make_error_code(std::errc::io_error), "short read");
+        startWriteBack(static_cast<std::uint64_t>(n));
+        copied = true;
+        length -= static_cast<std::uint64_t>(n);
+    }
+    if (length == 0)
+        return;
+    std::vector<std::uint8_t> buffer(std::min<std::uint64_t>(length, kChunkBytes));
+    while (length > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size()));
+        const std::size_t got
+            = ReadAt(source, std::span(buffer).first(want), static_cast<std::uint64_t>(from));
+        if (got != want)
+            throw std::system_error(std::make_error_code(std::errc::io_error), "short read");
+        WriteAll(m_fd.get(), std::span(buffer).first(want));
+        startWriteBack(want);
+        from += static_cast<off_t>(want);
+        length -= want;
+    }
+}
+
+void WorkFile::startWriteBack(std::uint64_t written)
+{
+    // The disk starts on what is written while the rest is copied, so the flush before the
+    // rename has little left to wait for. Only a head start: the flush is what makes it safe.
+    ::sync_file_range(m_fd.get(), static_cast<off_t>(m_written), static_cast<off_t>(written),
+        SYNC_FILE_RANGE_WRITE);
+    m_written += written;
+}
+
 void WorkFile::flushBuffer()
 {
     WriteAll(m_fd.get(), m_buffer);
+    m_written += m_buffer.size();
     m_buffer.clear();
 }
 

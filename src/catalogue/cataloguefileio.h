@@ -81,15 +81,20 @@ public:
     WorkFile& operator=(const WorkFile&) = delete;
 
     void write(std::span<const std::uint8_t> bytes);
+    // Appends length bytes of source from offset on as they are, copied inside the kernel
+    // where the file system offers it. Fails when source ends before them.
+    void copyFrom(int source, std::uint64_t offset, std::uint64_t length);
     void commitOver(const std::filesystem::path& target);
 
 private:
     void flushBuffer();
+    void startWriteBack(std::uint64_t written);
 
     std::filesystem::path m_directory;
     std::filesystem::path m_path;
     FileDescriptor m_fd;
     std::vector<std::uint8_t> m_buffer;
+    std::uint64_t m_written = 0; // bytes handed to the file so far
     bool m_committed = false;
 };
 

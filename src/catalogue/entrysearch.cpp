@@ -29,4 +29,28 @@ std::optional<FoundEntry> FirstEntryWhere(const std::filesystem::path& directory
     return std::nullopt;
 }
 
+std::optional<FoundEntry> FirstEntryWhere(const std::filesystem::path& directory,
+    const CatalogueIndex& index, const std::function<bool(std::size_t position)>& mayMatch,
+    const std::function<bool(const CatalogueIndexFields&)>& matches)
+{
+    try {
+        const fileio::FileDescriptor fd
+            = fileio::OpenFile(fileio::FindFile(directory, kCatalogueFileName), O_RDONLY);
+        const std::uint64_t records = fileio::SizeOf(fd.get()) / kRecordSize;
+        if (records != index.size())
+            return FirstEntryWhere(directory, matches);
+        CatalogueRecord record;
+        for (std::size_t position = 0; position < records; ++position) {
+            if (!mayMatch(position))
+                continue;
+            if (fileio::ReadAt(fd.get(), record, position * kRecordSize) != record.size())
+                return std::nullopt;
+            if (matches(DecodeIndexFields(record)))
+                return FoundEntry { static_cast<int>(position) + 1, DecodeEntry(record) };
+        }
+    } catch (const std::system_error&) {
+    }
+    return std::nullopt;
+}
+
 } // namespace vantrak

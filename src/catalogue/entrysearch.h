@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catalogue/catalogueentry.h"
+#include "catalogue/catalogueindex.h"
 
 #include <filesystem>
 #include <functional>
@@ -17,6 +18,14 @@ struct FoundEntry {
 // catalogue is read once, front to back, and only the match is decoded whole; nothing when
 // no record matches or the catalogue cannot be read.
 std::optional<FoundEntry> FirstEntryWhere(const std::filesystem::path& directory,
+    const std::function<bool(const CatalogueIndexFields&)>& matches);
+
+// The same search with the catalogue's index as a guide: only the records at positions
+// `mayMatch` accepts are read. `mayMatch` sees the index, so it must accept every record whose
+// fields `matches` accepts. A catalogue that no longer holds the index's number of records is
+// searched front to back instead.
+std::optional<FoundEntry> FirstEntryWhere(const std::filesystem::path& directory,
+    const CatalogueIndex& index, const std::function<bool(std::size_t position)>& mayMatch,
     const std::function<bool(const CatalogueIndexFields&)>& matches);
 
 } // namespace vantrak

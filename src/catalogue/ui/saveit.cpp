@@ -8,6 +8,7 @@
 #include "catalogue/editortitlelist.h"
 #include "catalogue/entrysearch.h"
 #include "catalogue/tracktitles.h"
+#include "catalogue/ui/titlelistmodel.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
 #include "platform/ui/busypointer.h"
@@ -28,6 +29,18 @@
 
 namespace vantrak {
 
+namespace {
+
+std::u16string_view trimmedView(std::u16string_view text)
+{
+    const auto first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+} // namespace
+
 Saveit::Saveit(const Services& services, SaveitHost& host, TitleEditState& titleEdit,
     const SaveitSources& sources, QWidget* parent)
     : QDialog(parent)
@@ -36,6 +49,7 @@ Saveit::Saveit(const Services& services, SaveitHost& host, TitleEditState& title
     , m_titleEdit(titleEdit)
     , m_settings(sources.settings)
     , m_directory(sources.directory)
+    , m_index(sources.index)
 {
     nameControl(this, "Saveit");
     setWindowTitle(QString::fromLatin1(kSaveitCaption));
@@ -80,20 +94,15 @@ void Saveit::loadCategories(const ProfileFile& settings)
 void Saveit::loadTitles(const SaveitSources& sources)
 {
     Title->clear();
-    m_artistsByPosition.clear();
-    if (CountEntries(m_directory) > 0) {
-        TitleList list = TitleListOf(sources.index);
-        QStringList titles;
-        titles.reserve(static_cast<qsizetype>(list.titles.size()));
-        for (const std::u16string& title : list.titles)
-            titles << toQString(title);
-        Title->addItems(titles);
-        m_artistsByPosition = std::move(list.ArtistsByPosition);
-        if (const auto position = TitlePositionOf(list.titles, sources.DiscTitle)) {
-            Title->setCurrentIndex(*position);
-            Artist->setText(toQString(m_artistsByPosition[static_cast<std::size_t>(*position)]));
-            return;
-        }
+    // The titles come from the index in memory; the box shows them through a model of its
+    // own, so it needs no item of its own per entry.
+    m_titles = new TitleListModel(
+        CountEntries(m_directory) > 0 ? TitleListOf(sources.index) : TitleList(), this);
+    Title->setModel(m_titles);
+    if (const auto position = TitlePositionOf(m_titles->list(), sources.DiscTitle)) {
+        Title->setCurrentIndex(*position);
+        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(*position))));
+        return;
     }
     // Filling the list chose its first title; the disc in the drive has none of them.
     Title->setCurrentIndex(-1);
@@ -104,7 +113,11 @@ void Saveit::loadSelectedRecord()
 {
     const int position = Title->currentIndex();
     const std::u16string title = position >= 0 ? Trimmed(toU16(Title->itemText(position))) : u"";
-    const auto found = FirstEntryWhere(m_directory,
+    // A record whose title is the chosen one has it in the index too: its control
+    // characters, which the index shows as spaces, would keep it from equalling the title.
+    const auto found = FirstEntryWhere(
+        m_directory, m_index,
+        [this, &title](std::size_t at) { return trimmedView(m_index.IndexTitles(at)) == title; },
         [&title](const CatalogueIndexFields& fields) { return Trimmed(fields.Title) == title; });
     if (!found)
         return;
@@ -114,6 +127,14 @@ void Saveit::loadSelectedRecord()
     Categories->setCurrentIndex(CategoryPositionOf(categories, found->entry.Category));
     Categories_Click();
     RecordCompany->setText(toQString(Trimmed(found->entry.RecordCompany)));
+}
+
+std::vector<std::u16string> Saveit::ArtistsByPosition() const
+{
+    std::vector<std::u16string> artists;
+    for (std::size_t position = 0; position < m_titles->list().size(); ++position)
+        artists.emplace_back(m_titles->list().artist(position));
+    return artists;
 }
 
 EditorFields Saveit::fields() const
@@ -126,7 +147,9 @@ void Saveit::OK_Click()
 {
     m_services.pointer.setBusy(true);
     const EditorFields saving = fields();
-    const auto found = FirstEntryWhere(m_directory, EntryNames(saving.Title, saving.Artist));
+    const EntryNames named(saving.Title, saving.Artist);
+    const auto found = FirstEntryWhere(
+        m_directory, m_index, [&](std::size_t at) { return named.mayBe(m_index, at); }, named);
     const DiscIdentity DiscId = m_host.readDiscIdentity();
     CatalogueEntry entry;
     int record = 0;
@@ -166,9 +189,8 @@ void Saveit::Delete_Click()
     if (showMessage(m_services.boxes, DeleteEntryQuestion(title, artist)) != kIdYes)
         return;
     const EntryNames named(title, artist);
-    const RewriteResult result = RewriteWithout(m_directory, [&named](const CatalogueEntry& entry) {
-        return named({ entry.Title, entry.Artist, entry.DiscId });
-    });
+    const RewriteResult result = RewriteWithout(
+        m_directory, m_index, [&](std::size_t at) { return named.mayBe(m_index, at); }, named);
     if (result.error) {
         reportFailure(result.error->message);
         return;
@@ -206,8 +228,8 @@ void Saveit::Categories_Click()
 
 void Saveit::Title_Click(int position)
 {
-    if (position >= 0 && static_cast<std::size_t>(position) < m_artistsByPosition.size())
-        Artist->setText(toQString(m_artistsByPosition[static_cast<std::size_t>(position)]));
+    if (position >= 0 && static_cast<std::size_t>(position) < m_titles->list().size())
+        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(position))));
 }
 
 void Saveit::AllTracks_DblClick()
