@@ -1,7 +1,5 @@
 #include "catalogue/editortitlelist.h"
 
-#include <bit>
-#include <functional>
 
 namespace vantrak {
 
@@ -23,7 +21,13 @@ std::u16string_view TitleList::title(std::size_t position) const
 
 std::u16string_view TitleList::artist(std::size_t position) const
 {
-    const Text& t = m_artists[position];
+    // Asked for one position at a time, when a title is chosen: finding the first entry of
+    // the title then costs less than a table of them made for every opening.
+    const std::u16string_view wanted = title(position);
+    std::size_t first = 0;
+    while (title(first) != wanted)
+        ++first;
+    const Text& t = m_artists[first];
     return std::u16string_view(m_text).substr(t.start, t.length);
 }
 
@@ -40,23 +44,13 @@ TitleList TitleListOf(const CatalogueIndex& index)
     const std::size_t size = index.size();
     list.m_titles.reserve(size);
     list.m_artists.reserve(size);
-    // The first position of each title, by open addressing on the title's hash: 1 + the
-    // position, 0 for a free slot. At most half full.
-    std::vector<std::uint32_t> firstWithTitle(std::bit_ceil(std::max<std::size_t>(16, size * 2)));
-    const std::size_t mask = firstWithTitle.size() - 1;
-    const std::hash<std::u16string_view> hash;
+    std::size_t length = 0;
+    for (std::size_t position = 0; position < size; ++position)
+        length += index.IndexTitles(position).size() + index.IndexArtists(position).size();
+    list.m_text.reserve(length);
     for (std::size_t position = 0; position < size; ++position) {
-        const std::u16string_view title = index.IndexTitles(position);
-        std::size_t slot = hash(title) & mask;
-        while (firstWithTitle[slot] != 0 && list.title(firstWithTitle[slot] - 1) != title)
-            slot = (slot + 1) & mask;
-        list.m_titles.push_back(list.append(title));
-        if (firstWithTitle[slot] == 0) {
-            firstWithTitle[slot] = static_cast<std::uint32_t>(position + 1);
-            list.m_artists.push_back(list.append(index.IndexArtists(position)));
-        } else {
-            list.m_artists.push_back(list.m_artists[firstWithTitle[slot] - 1]);
-        }
+        list.m_titles.push_back(list.append(index.IndexTitles(position)));
+        list.m_artists.push_back(list.append(index.IndexArtists(position)));
     }
     return list;
 }

@@ -18,6 +18,7 @@ public:
     std::size_t size() const { return m_titles.size(); }
     bool empty() const { return m_titles.empty(); }
     std::u16string_view title(std::size_t position) const;
+    // The artist of the first entry with position's title.
     std::u16string_view artist(std::size_t position) const;
 
 private:

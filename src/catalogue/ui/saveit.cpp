@@ -22,6 +22,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -99,14 +100,21 @@ void Saveit::loadTitles(const SaveitSources& sources)
     m_titles = new TitleListModel(
         CountEntries(m_directory) > 0 ? TitleListOf(sources.index) : TitleList(), this);
     Title->setModel(m_titles);
+    // Choosing the disc's title would have the completer look for it through the list
+    // first; it gets the list once the choice is made.
+    QCompleter* completer = Title->completer();
+    if (completer)
+        completer->setModel(nullptr);
     if (const auto position = TitlePositionOf(m_titles->list(), sources.DiscTitle)) {
         Title->setCurrentIndex(*position);
         Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(*position))));
-        return;
+    } else {
+        // Filling the list chose its first title; the disc in the drive has none of them.
+        Title->setCurrentIndex(-1);
+        Title->setEditText(QString());
     }
-    // Filling the list chose its first title; the disc in the drive has none of them.
-    Title->setCurrentIndex(-1);
-    Title->setEditText(QString());
+    if (completer)
+        completer->setModel(m_titles);
 }
 
 void Saveit::loadSelectedRecord()
