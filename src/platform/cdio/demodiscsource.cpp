@@ -1,0 +1,37 @@
+#include "platform/cdio/demodiscsource.h"
+
+#include "platform/cdio/demodisc.h"
+
+namespace vantrak {
+
+DemoDiscSource::DemoDiscSource(std::filesystem::path folder)
+    : m_folder(std::move(folder))
+    , m_image(demoDiscCue(m_folder))
+{
+}
+
+std::optional<DiscContents> DemoDiscSource::load(std::string* problem)
+{
+    if (m_pending) {
+        m_pending = false;
+        if (!ensureDemoDisc(m_folder, problem)) {
+            m_image.eject();
+            return std::nullopt;
+        }
+    }
+    return m_image.load(problem);
+}
+
+void DemoDiscSource::eject()
+{
+    m_pending = false;
+    m_image.eject();
+}
+
+void DemoDiscSource::insertImage(const std::filesystem::path& image)
+{
+    m_pending = false;
+    m_image.insertImage(image);
+}
+
+} // namespace vantrak
