@@ -137,8 +137,7 @@ public:
         if (m_read.count() > 0)
             m_state.counters["x_read"] = m_timed / m_read;
     }
-    template <typename Operation>
-    void run(const Operation& operation)
+    template <typename Operation> void run(const Operation& operation)
     {
         const auto start = Stopwatch::now();
         operation();
@@ -252,7 +251,8 @@ void BM_DeleteEntryByName(benchmark::State& state)
     for (auto _ : state) {
         RewriteResult result;
         yardstick.run([&] {
-            result = RewriteWithout(catalogue.directory(), index,
+            result = RewriteWithout(
+                catalogue.directory(), index,
                 [&](std::size_t at) { return named.mayBe(index, at); }, named);
         });
         state.PauseTiming();

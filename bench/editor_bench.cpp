@@ -1,7 +1,7 @@
 // The catalogue editor on catalogues of 1 000, 10 000 and 100 000 entries: finding the entry a
-// save names (through the index in memory), the title list and the artist a chosen title shows, and opening the editor itself, which
-// fills its title box with every title. The files live in a temporary directory and, once
-// written, in the page cache.
+// save names (through the index in memory), the title list and the artist a chosen title shows, and
+// opening the editor itself, which fills its title box with every title. The files live in a
+// temporary directory and, once written, in the page cache.
 
 #include "catalogue/catalogueindex.h"
 #include "catalogue/editorentry.h"
@@ -81,7 +81,8 @@ void BM_FindEntryToSave(benchmark::State& state)
     const std::u16string title = numbered(u"Disc number ", entries);
     for (auto _ : state) {
         const EntryNames named(title, u"Some Artist");
-        const auto found = FirstEntryWhere(catalogue.directory(), catalogue.index,
+        const auto found = FirstEntryWhere(
+            catalogue.directory(), catalogue.index,
             [&](std::size_t at) { return named.mayBe(catalogue.index, at); }, named);
         if (!found || found->record != entries)
             state.SkipWithError("the entry was not found");

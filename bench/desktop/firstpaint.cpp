@@ -4,9 +4,6 @@
 // DAMAGE extension on every top-level window the program creates, so the program needs no
 // help of its own and any two programs are measured alike.
 
-#include <xcb/damage.h>
-#include <xcb/xcb.h>
-
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -17,6 +14,8 @@
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/damage.h>
+#include <xcb/xcb.h>
 
 extern char** environ;
 
@@ -85,8 +84,8 @@ int main(int argc, char** argv)
         const int type = event->response_type & 0x7f;
         if (type == XCB_CREATE_NOTIFY) {
             const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(event);
-            xcb_damage_create(c, xcb_generate_id(c), created->window,
-                XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+            xcb_damage_create(
+                c, xcb_generate_id(c), created->window, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
             xcb_flush(c);
         } else if (type == XCB_MAP_NOTIFY && mapped < 0) {
             mapped = millisecondsSince(start);

@@ -239,8 +239,8 @@ void WorkFile::copyFrom(int source, std::uint64_t offset, std::uint64_t length)
     auto from = static_cast<off_t>(offset);
     bool copied = false;
     while (length > 0) {
-        const ssize_t n = ::copy_file_range(
-            source, &from, m_fd.get(), nullptr, std::min<std::uint64_t>(length, kCopyChunkBytes), 0);
+        const ssize_t n = ::copy_file_range(source, &from, m_fd.get(), nullptr,
+            std::min<std::uint64_t>(length, kCopyChunkBytes), 0);
         if (n < 0 && errno == EINTR)
             continue;
         // A file system that cannot copy in the kernel, or one that claims an empty source

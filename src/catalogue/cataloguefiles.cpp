@@ -107,9 +107,8 @@ namespace {
 
 // Rewrites the catalogue without the records numbered in `removed` (from 0, ascending): the
 // runs of records between them go to the work file byte for byte, without being decoded.
-int rewriteWithoutRecords(const std::filesystem::path& directory,
-    const std::filesystem::path& path, const FileDescriptor& source, std::uint64_t records,
-    const std::vector<std::uint64_t>& removed)
+int rewriteWithoutRecords(const std::filesystem::path& directory, const std::filesystem::path& path,
+    const FileDescriptor& source, std::uint64_t records, const std::vector<std::uint64_t>& removed)
 {
     WorkFile target(directory, kDeletionWorkFileName, ModeOf(source.get()));
     std::uint64_t from = 0;
@@ -147,12 +146,11 @@ RewriteResult RewriteWithout(const std::filesystem::path& directory,
         const std::filesystem::path path = cataloguePath(directory);
         const FileDescriptor source = OpenFile(path, O_RDONLY | O_CREAT);
         const std::uint64_t records = SizeOf(source.get()) / kRecordSize;
-        const auto removed = recordsPicked(source,
-            [&](std::span<const std::uint8_t, kRecordSize> record) {
-                return remove(DecodeEntry(record));
-            });
-        return { rewriteWithoutRecords(directory, path, source, records, removed),
-            std::nullopt };
+        const auto removed
+            = recordsPicked(source, [&](std::span<const std::uint8_t, kRecordSize> record) {
+                  return remove(DecodeEntry(record));
+              });
+        return { rewriteWithoutRecords(directory, path, source, records, removed), std::nullopt };
     } catch (const std::exception& failure) {
         return { CountEntries(directory), CatalogueFailure(u"delete entries from", failure) };
     }
@@ -183,8 +181,7 @@ RewriteResult RewriteWithout(const std::filesystem::path& directory, const Catal
                 return remove(DecodeIndexFields(record));
             });
         }
-        return { rewriteWithoutRecords(directory, path, source, records, removed),
-            std::nullopt };
+        return { rewriteWithoutRecords(directory, path, source, records, removed), std::nullopt };
     } catch (const std::exception& failure) {
         return { CountEntries(directory), CatalogueFailure(u"delete entries from", failure) };
     }

@@ -1,6 +1,5 @@
 #include "catalogue/editortitlelist.h"
 
-
 namespace vantrak {
 
 namespace {
@@ -33,7 +32,8 @@ std::u16string_view TitleList::artist(std::size_t position) const
 
 TitleList::Text TitleList::append(std::u16string_view text)
 {
-    const Text t { static_cast<std::uint32_t>(m_text.size()), static_cast<std::uint32_t>(text.size()) };
+    const Text t { static_cast<std::uint32_t>(m_text.size()),
+        static_cast<std::uint32_t>(text.size()) };
     m_text += text;
     return t;
 }

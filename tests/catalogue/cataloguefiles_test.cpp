@@ -201,8 +201,8 @@ TEST(CatalogueFiles, DeletionByNameKeepsEveryOtherByteWhateverTheIndexSays)
     Bytes odd = test::CurrentRecord("Odd", "B", 9, 9, 9);
     odd[100] = 0x81;
     const std::vector<Bytes> records { test::CurrentRecord("Hits", "A", 1, 1, 1),
-        test::CurrentRecord("Hits\x01", "A", 2, 2, 2), odd, test::CurrentRecord("Hits", "A", 3, 3, 3),
-        test::CurrentRecord("Tail", "C", 4, 4, 4) };
+        test::CurrentRecord("Hits\x01", "A", 2, 2, 2), odd,
+        test::CurrentRecord("Hits", "A", 3, 3, 3), test::CurrentRecord("Tail", "C", 4, 4, 4) };
     struct Case {
         const char* name;
         Bytes file; // what is on disk when the deletion runs
@@ -210,8 +210,8 @@ TEST(CatalogueFiles, DeletionByNameKeepsEveryOtherByteWhateverTheIndexSays)
         int remaining;
     };
     const Case cases[] = {
-        { "index_fits", Concatenated(records),
-            Concatenated({ records[1], records[2], records[4] }), 3 },
+        { "index_fits", Concatenated(records), Concatenated({ records[1], records[2], records[4] }),
+            3 },
         // One more record than the index knows, named like the deleted ones: found anyway.
         { "index_behind", Concatenated({ Concatenated(records), records[0], Bytes(20, 'p') }),
             Concatenated({ records[1], records[2], records[4] }), 3 },

@@ -40,8 +40,8 @@ TEST(EditorTitleList, TitlesInIndexOrderWithTheFirstArtistOfEachTitle)
 
 TEST(EditorTitleList, TheDiscTitleSelectsItsFirstPosition)
 {
-    const TitleList titles = TitleListOf(indexOf(
-        { { u"Rumours", u"A" }, { u"Greatest Hits", u"B" }, { u"Greatest Hits", u"C" }, { u"", u"D" } }));
+    const TitleList titles = TitleListOf(indexOf({ { u"Rumours", u"A" }, { u"Greatest Hits", u"B" },
+        { u"Greatest Hits", u"C" }, { u"", u"D" } }));
     struct Case {
         const char* name;
         std::u16string_view DiscTitle;
