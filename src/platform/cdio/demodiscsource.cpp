@@ -2,6 +2,8 @@
 
 #include "platform/cdio/demodisc.h"
 
+#include <malloc.h>
+
 namespace vantrak {
 
 DemoDiscSource::DemoDiscSource(std::filesystem::path folder)
@@ -14,7 +16,11 @@ std::optional<DiscContents> DemoDiscSource::load(std::string* problem)
 {
     if (m_pending) {
         m_pending = false;
-        if (!ensureDemoDisc(m_folder, problem)) {
+        const bool written = ensureDemoDisc(m_folder, problem).has_value();
+        // The sound was made in this thread's own heap, which keeps what it frees: hand the
+        // tens of megabytes back rather than carry them for as long as the player runs.
+        ::malloc_trim(0);
+        if (!written) {
             m_image.eject();
             return std::nullopt;
         }
