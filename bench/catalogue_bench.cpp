@@ -1,13 +1,17 @@
 // Catalogue operations on catalogues of 1 000, 10 000 and 100 000 entries. The files live in
 // a temporary directory and, once written, in the page cache: the reading figures are those
 // of a catalogue the system has seen before, the writing figures include flushing to disk.
+// Loading the index and deleting report "x_read": their time over that of reading the same
+// file plainly with read(), measured beside them in every iteration.
 
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/catalogueindex.h"
+#include "catalogue/editorentry.h"
 #include "catalogue/identifydisc.h"
 #include "programming/tracklines.h"
 
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,7 @@
 #include <stdlib.h>
 #include <string>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace vantrak {
@@ -104,20 +109,59 @@ void setBytes(benchmark::State& state, int entries)
     state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(entries) * kRecordSize);
 }
 
-// The yardstick for loading the index: reading the file once, front to back.
+// The yardstick: reading the file once, front to back, with plain read() calls.
+std::size_t readPlainly(const std::filesystem::path& path)
+{
+    static std::vector<char> buffer(1 << 20);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    std::size_t total = 0;
+    for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
+        total += static_cast<std::size_t>(n);
+    ::close(fd);
+    return total;
+}
+
+using Stopwatch = std::chrono::steady_clock;
+
+// Times one operation against the yardstick on the same file, each iteration, so that a
+// machine busy with other work slows both alike. Reports the ratio as "x_read".
+class AgainstPlainRead final {
+public:
+    AgainstPlainRead(benchmark::State& state, std::filesystem::path path)
+        : m_state(state)
+        , m_path(std::move(path))
+    {
+    }
+    ~AgainstPlainRead()
+    {
+        if (m_read.count() > 0)
+            m_state.counters["x_read"] = m_timed / m_read;
+    }
+    template <typename Operation> void run(const Operation& operation)
+    {
+        const auto start = Stopwatch::now();
+        operation();
+        m_timed += Stopwatch::now() - start;
+        m_state.PauseTiming();
+        const auto readStart = Stopwatch::now();
+        benchmark::DoNotOptimize(readPlainly(m_path));
+        m_read += Stopwatch::now() - readStart;
+        m_state.ResumeTiming();
+    }
+
+private:
+    benchmark::State& m_state;
+    std::filesystem::path m_path;
+    std::chrono::duration<double> m_timed {};
+    std::chrono::duration<double> m_read {};
+};
+
 void BM_ReadCatalogueOnce(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
     const auto path = catalogueOf(entries).directory() / "CDSAVE.CDP";
-    std::vector<char> buffer(1 << 20);
-    for (auto _ : state) {
-        const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        std::size_t total = 0;
-        for (ssize_t n; (n = ::read(fd, buffer.data(), buffer.size())) > 0;)
-            total += static_cast<std::size_t>(n);
-        ::close(fd);
-        benchmark::DoNotOptimize(total);
-    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(readPlainly(path));
     setBytes(state, entries);
 }
 
@@ -125,9 +169,12 @@ void BM_LoadCatalogueIndex(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
     const Catalogue& catalogue = catalogueOf(entries);
+    AgainstPlainRead yardstick(state, catalogue.directory() / "CDSAVE.CDP");
     for (auto _ : state) {
-        CatalogueIndex index = LoadCatalogueIndex(catalogue.directory());
-        benchmark::DoNotOptimize(index);
+        yardstick.run([&] {
+            CatalogueIndex index = LoadCatalogueIndex(catalogue.directory());
+            benchmark::DoNotOptimize(index);
+        });
     }
     setBytes(state, entries);
 }
@@ -168,20 +215,74 @@ void BM_UpdateEntry(benchmark::State& state)
     }
 }
 
-// Deletes the last entry, then puts it back outside the timing.
+// Deletes the last entry by a test of the whole decoded record, then puts it back outside
+// the timing.
 void BM_DeleteEntry(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
     const Catalogue& catalogue = catalogueOf(entries);
     const CatalogueEntry last = catalogue.last();
+    AgainstPlainRead yardstick(state, catalogue.directory() / "CDSAVE.CDP");
     for (auto _ : state) {
-        const RewriteResult result = RewriteWithout(catalogue.directory(),
-            [&](const CatalogueEntry& e) { return e.DiscId == last.DiscId; });
+        RewriteResult result;
+        yardstick.run([&] {
+            result = RewriteWithout(catalogue.directory(),
+                [&](const CatalogueEntry& e) { return e.DiscId == last.DiscId; });
+        });
         state.PauseTiming();
         if (result.error || result.remaining != entries - 1
             || WriteEntry(catalogue.directory(), entries, last))
             state.SkipWithError("the deletion failed");
         state.ResumeTiming();
+    }
+    setBytes(state, entries);
+}
+
+// The editor's deletion: the entry its title and artist name, found through the index in
+// memory; the last one, put back outside the timing.
+void BM_DeleteEntryByName(benchmark::State& state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    const Catalogue& catalogue = catalogueOf(entries);
+    const CatalogueEntry last = catalogue.last();
+    const CatalogueIndex index = LoadCatalogueIndex(catalogue.directory());
+    const EntryNames named(last.Title, last.Artist);
+    AgainstPlainRead yardstick(state, catalogue.directory() / "CDSAVE.CDP");
+    for (auto _ : state) {
+        RewriteResult result;
+        yardstick.run([&] {
+            result = RewriteWithout(
+                catalogue.directory(), index,
+                [&](std::size_t at) { return named.mayBe(index, at); }, named);
+        });
+        state.PauseTiming();
+        if (result.error || result.remaining != entries - 1
+            || WriteEntry(catalogue.directory(), entries, last))
+            state.SkipWithError("the deletion failed");
+        state.ResumeTiming();
+    }
+    setBytes(state, entries);
+}
+
+// The floor for any deletion that writes a new file on this file system: the whole catalogue
+// copied inside the kernel to a new file and flushed to disk.
+void BM_CopyCatalogueAndSync(benchmark::State& state)
+{
+    const int entries = static_cast<int>(state.range(0));
+    const auto path = catalogueOf(entries).directory() / "CDSAVE.CDP";
+    const auto copy = catalogueOf(entries).directory() / "copy";
+    AgainstPlainRead yardstick(state, path);
+    for (auto _ : state) {
+        yardstick.run([&] {
+            const int in = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+            const int out = ::open(copy.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+            for (ssize_t n; (n = ::copy_file_range(in, nullptr, out, nullptr, 8 << 20, 0)) > 0;)
+                ;
+            ::fsync(out);
+            ::close(out);
+            ::close(in);
+        });
+        std::filesystem::remove(copy);
     }
     setBytes(state, entries);
 }
@@ -197,6 +298,8 @@ BENCHMARK(BM_IdentifyDiscMiss)->Apply(sizes)->Unit(benchmark::kNanosecond);
 BENCHMARK(BM_IdentifyDiscHit)->Apply(sizes);
 BENCHMARK(BM_UpdateEntry)->Apply(sizes);
 BENCHMARK(BM_DeleteEntry)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteEntryByName)->Apply(sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CopyCatalogueAndSync)->Apply(sizes)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace vantrak

@@ -1,7 +1,7 @@
 // The catalogue editor on catalogues of 1 000, 10 000 and 100 000 entries: finding the entry a
-// save names (a pass through the file), the title list, and opening the editor itself, which
-// fills its title box with every title. The files live in a temporary directory and, once
-// written, in the page cache.
+// save names (through the index in memory), the title list and the artist a chosen title shows, and
+// opening the editor itself, which fills its title box with every title. The files live in a
+// temporary directory and, once written, in the page cache.
 
 #include "catalogue/catalogueindex.h"
 #include "catalogue/editorentry.h"
@@ -18,6 +18,7 @@
 #include "platform/ui/messageboxes.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <fstream>
@@ -71,15 +72,18 @@ Catalogue& catalogueOf(int entries)
     return *slot;
 }
 
-// OK's search for the entry of the title and artist: the last one is the far end of the file.
+// OK's search for the entry of the title and artist, guided by the index: the last one is the
+// far end of the file.
 void BM_FindEntryToSave(benchmark::State& state)
 {
     const int entries = static_cast<int>(state.range(0));
     const Catalogue& catalogue = catalogueOf(entries);
     const std::u16string title = numbered(u"Disc number ", entries);
     for (auto _ : state) {
-        const auto found
-            = FirstEntryWhere(catalogue.directory(), EntryNames(title, u"Some Artist"));
+        const EntryNames named(title, u"Some Artist");
+        const auto found = FirstEntryWhere(
+            catalogue.directory(), catalogue.index,
+            [&](std::size_t at) { return named.mayBe(catalogue.index, at); }, named);
         if (!found || !*found || (*found)->record != entries)
             state.SkipWithError("the entry was not found");
         benchmark::DoNotOptimize(found);
@@ -95,6 +99,15 @@ void BM_TitleList(benchmark::State& state)
     }
 }
 
+// Choosing the last title: its artist is the first entry's of that title.
+void BM_ArtistOfChosenTitle(benchmark::State& state)
+{
+    const Catalogue& catalogue = catalogueOf(static_cast<int>(state.range(0)));
+    const TitleList list = TitleListOf(catalogue.index);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(list.artist(list.size() - 1));
+}
+
 class NoHost final : public SaveitHost {
 public:
     DiscIdentity readDiscIdentity() override { return {}; }
@@ -105,7 +118,7 @@ public:
 
 // What a user waits for between the catalogue command and the editor on the screen, but the
 // painting: the settings, the title list with its artists, the disc's own entry, the lists.
-void BM_OpenEditor(benchmark::State& state)
+void openEditor(benchmark::State& state, bool shown)
 {
     const int entries = static_cast<int>(state.range(0));
     const Catalogue& catalogue = catalogueOf(entries);
@@ -126,8 +139,23 @@ void BM_OpenEditor(benchmark::State& state)
         const SaveitSources sources { settings, catalogue.directory(), catalogue.index,
             numbered(u"Disc number ", entries), tracks, tracks };
         Saveit editor(services, host, titleEdit, sources);
-        benchmark::DoNotOptimize(editor.ArtistsByPosition().data());
+        if (shown) {
+            editor.show();
+            QCoreApplication::processEvents();
+        }
+        benchmark::DoNotOptimize(editor.Title->count());
     }
+}
+
+void BM_OpenEditor(benchmark::State& state)
+{
+    openEditor(state, false);
+}
+
+// The same with the editor shown and painted (on the platform the benchmark runs on).
+void BM_OpenAndShowEditor(benchmark::State& state)
+{
+    openEditor(state, true);
 }
 
 void sizes(benchmark::internal::Benchmark* b)
@@ -137,7 +165,9 @@ void sizes(benchmark::internal::Benchmark* b)
 
 BENCHMARK(BM_FindEntryToSave)->Apply(sizes);
 BENCHMARK(BM_TitleList)->Apply(sizes);
+BENCHMARK(BM_ArtistOfChosenTitle)->Apply(sizes);
 BENCHMARK(BM_OpenEditor)->Apply(sizes);
+BENCHMARK(BM_OpenAndShowEditor)->Apply(sizes);
 
 } // namespace
 } // namespace vantrak

@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguefailure.h"
 #include "catalogue/cataloguefileio.h"
+#include "catalogue/catalogueindex.h"
 
 #include <fcntl.h>
 #include <system_error>
@@ -140,26 +141,89 @@ std::optional<CatalogueError> WriteEntry(
     }
 }
 
+namespace {
+
+// Rewrites the catalogue without the records numbered in `removed` (from 0, ascending): the
+// runs of records between them go to the work file byte for byte, without being decoded.
+int rewriteWithoutRecords(const std::filesystem::path& directory, const std::filesystem::path& path,
+    const FileDescriptor& source, std::uint64_t records, const std::vector<std::uint64_t>& removed)
+{
+    WorkFile target(directory, kDeletionWorkFileName, ModeOf(source.get()));
+    std::uint64_t from = 0;
+    for (const std::uint64_t record : removed) {
+        target.copyFrom(source.get(), from * kRecordSize, (record - from) * kRecordSize);
+        from = record + 1;
+    }
+    target.copyFrom(source.get(), from * kRecordSize, (records - from) * kRecordSize);
+    target.commitOver(path);
+    return static_cast<int>(records - removed.size());
+}
+
+// The records `remove` picks, read front to back. A trailing partial record is no record.
+template <typename Picks>
+std::vector<std::uint64_t> recordsPicked(const FileDescriptor& source, const Picks& remove)
+{
+    std::vector<std::uint64_t> removed;
+    RecordReader reader(source.get(), kRecordSize);
+    std::uint64_t record = 0;
+    for (auto chunk = reader.next(); !chunk.empty(); chunk = reader.next()) {
+        for (std::size_t at = 0; at < chunk.size(); at += kRecordSize, ++record) {
+            if (remove(chunk.subspan(at).first<kRecordSize>()))
+                removed.push_back(record);
+        }
+    }
+    return removed;
+}
+
+} // namespace
+
 RewriteResult RewriteWithout(const std::filesystem::path& directory,
     const std::function<bool(const CatalogueEntry&)>& remove)
 {
     try {
         const std::filesystem::path path = cataloguePath(directory);
         const FileDescriptor source = OpenFile(path, O_RDONLY | O_CREAT);
-        WorkFile target(directory, kDeletionWorkFileName, ModeOf(source.get()));
-        RecordReader reader(source.get(), kRecordSize);
-        int kept = 0;
-        for (auto chunk = reader.next(); !chunk.empty(); chunk = reader.next()) {
-            for (std::size_t at = 0; at < chunk.size(); at += kRecordSize) {
-                const auto record = chunk.subspan(at).first<kRecordSize>();
-                if (remove(DecodeEntry(record)))
+        const std::uint64_t records = SizeOf(source.get()) / kRecordSize;
+        const auto removed
+            = recordsPicked(source, [&](std::span<const std::uint8_t, kRecordSize> record) {
+                  return remove(DecodeEntry(record));
+              });
+        return { rewriteWithoutRecords(directory, path, source, records, removed), std::nullopt };
+    } catch (const ReplaceOutcomeUnknown& failure) {
+        return { CountEntries(directory).value_or(0),
+            UncertainCatalogueFailure(u"delete entries from", failure) };
+    } catch (const std::exception& failure) {
+        return { CountEntries(directory).value_or(0),
+            CatalogueFailure(u"delete entries from", failure) };
+    }
+}
+
+RewriteResult RewriteWithout(const std::filesystem::path& directory, const CatalogueIndex& index,
+    const std::function<bool(std::size_t position)>& mayRemove,
+    const std::function<bool(const CatalogueIndexFields&)>& remove)
+{
+    try {
+        const std::filesystem::path path = cataloguePath(directory);
+        const FileDescriptor source = OpenFile(path, O_RDONLY | O_CREAT);
+        const std::uint64_t records = SizeOf(source.get()) / kRecordSize;
+        std::vector<std::uint64_t> removed;
+        if (records == index.size()) {
+            CatalogueRecord record;
+            for (std::uint64_t position = 0; position < records; ++position) {
+                if (!mayRemove(position))
                     continue;
-                target.write(record);
-                ++kept;
+                if (ReadAt(source.get(), record, position * kRecordSize) != record.size())
+                    throw std::system_error(
+                        std::make_error_code(std::errc::io_error), "short read");
+                if (remove(DecodeIndexFields(record)))
+                    removed.push_back(position);
             }
+        } else {
+            removed = recordsPicked(source, [&](std::span<const std::uint8_t, kRecordSize> record) {
+                return remove(DecodeIndexFields(record));
+            });
         }
-        target.commitOver(path);
-        return { kept, std::nullopt };
+        return { rewriteWithoutRecords(directory, path, source, records, removed), std::nullopt };
     } catch (const ReplaceOutcomeUnknown& failure) {
         return { CountEntries(directory).value_or(0),
             UncertainCatalogueFailure(u"delete entries from", failure) };

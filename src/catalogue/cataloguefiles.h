@@ -11,6 +11,8 @@
 
 namespace vantrak {
 
+class CatalogueIndex;
+
 // The catalogue and its companions live in one directory (the program's working directory)
 // and are found there without regard to letter case: "cdsave.cdp" is the catalogue too.
 // Every operation opens the file, does its work and closes it again.
@@ -56,6 +58,15 @@ struct RewriteResult {
 // The new file replaces the old in one step, so a crash leaves one or the other whole.
 [[nodiscard]] RewriteResult RewriteWithout(const std::filesystem::path& directory,
     const std::function<bool(const CatalogueEntry&)>& remove);
+
+// The same for entries picked by their title, artist and identity, with the catalogue's index
+// as a guide: only the records at positions `mayRemove` accepts are read and put to `remove`;
+// every other byte is copied as it is. `mayRemove` sees the index, so it must accept every
+// record whose fields `remove` accepts. A catalogue that no longer holds the index's number
+// of records is searched record by record instead.
+RewriteResult RewriteWithout(const std::filesystem::path& directory, const CatalogueIndex& index,
+    const std::function<bool(std::size_t position)>& mayRemove,
+    const std::function<bool(const CatalogueIndexFields&)>& remove);
 
 struct ConversionResult {
     // The caller then shows kConversionMessage.

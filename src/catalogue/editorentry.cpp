@@ -1,5 +1,6 @@
 #include "catalogue/editorentry.h"
 
+#include "catalogue/printabletext.h"
 #include "catalogue/windows1252.h"
 #include "programming/tracklines.h"
 
@@ -18,7 +19,15 @@ std::u16string StoredText(std::u16string_view text, std::size_t width)
 EntryNames::EntryNames(std::u16string_view title, std::u16string_view artist)
     : m_title(StoredText(title, kTitleWidth))
     , m_artist(StoredText(artist, kArtistWidth))
+    , m_indexTitle(RightTrimmed(PrintableText(m_title)))
+    , m_indexArtist(RightTrimmed(PrintableText(m_artist)))
 {
+}
+
+bool EntryNames::mayBe(const CatalogueIndex& index, std::size_t position) const
+{
+    return index.IndexTitles(position) == m_indexTitle
+        && index.IndexArtists(position) == m_indexArtist;
 }
 
 bool EntryNames::operator()(const CatalogueIndexFields& entry) const

@@ -30,10 +30,15 @@ class EntryNames final {
 public:
     EntryNames(std::u16string_view title, std::u16string_view artist);
     bool operator()(const CatalogueIndexFields& entry) const;
+    // Whether the entry at position of index may be one of them: every entry that is has
+    // these names in the index, where control characters show as spaces.
+    bool mayBe(const CatalogueIndex& index, std::size_t position) const;
 
 private:
     std::u16string m_title;
     std::u16string m_artist;
+    std::u16string m_indexTitle;
+    std::u16string m_indexArtist;
 };
 
 // Saving over an entry: its track lines and programme from the two lists, the record company

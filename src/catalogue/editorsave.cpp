@@ -4,10 +4,12 @@
 
 namespace vantrak {
 
-EditorSave SaveEditorEntry(
-    const std::filesystem::path& directory, const EditorFields& saving, const DiscIdentity& DiscId)
+EditorSave SaveEditorEntry(const std::filesystem::path& directory, const CatalogueIndex& index,
+    const EditorFields& saving, const DiscIdentity& DiscId)
 {
-    const EntrySearch found = FirstEntryWhere(directory, EntryNames(saving.Title, saving.Artist));
+    const EntryNames named(saving.Title, saving.Artist);
+    const EntrySearch found = FirstEntryWhere(
+        directory, index, [&](std::size_t at) { return named.mayBe(index, at); }, named);
     if (!found)
         return { {}, found.error() };
     EditorSave result;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catalogue/catalogueindex.h"
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/editorentry.h"
 
@@ -14,8 +15,9 @@ struct EditorSave {
 
 // The editor's OK on the catalogue: the entry of the fields' title and artist is updated with
 // them and DiscId, or a new entry is appended. The search and the count decide where the
-// record goes, so either failing fails the save before anything is written.
-[[nodiscard]] EditorSave SaveEditorEntry(
-    const std::filesystem::path& directory, const EditorFields& saving, const DiscIdentity& DiscId);
+// record goes, so either failing fails the save before anything is written. The index in
+// memory guides the search to the records that may be the entry.
+[[nodiscard]] EditorSave SaveEditorEntry(const std::filesystem::path& directory,
+    const CatalogueIndex& index, const EditorFields& saving, const DiscIdentity& DiscId);
 
 } // namespace vantrak

@@ -1,32 +1,65 @@
 #include "catalogue/editortitlelist.h"
 
-#include "programming/tracklines.h"
-
-#include <unordered_map>
-
 namespace vantrak {
+
+namespace {
+
+std::u16string_view rightTrimmed(std::u16string_view text)
+{
+    const auto last = text.find_last_not_of(u' ');
+    return last == std::u16string_view::npos ? std::u16string_view() : text.substr(0, last + 1);
+}
+
+} // namespace
+
+std::u16string_view TitleList::title(std::size_t position) const
+{
+    const Text& t = m_titles[position];
+    return std::u16string_view(m_text).substr(t.start, t.length);
+}
+
+std::u16string_view TitleList::artist(std::size_t position) const
+{
+    // Asked for one position at a time, when a title is chosen: finding the first entry of
+    // the title then costs less than a table of them made for every opening.
+    const std::u16string_view wanted = title(position);
+    std::size_t first = 0;
+    while (title(first) != wanted)
+        ++first;
+    const Text& t = m_artists[first];
+    return std::u16string_view(m_text).substr(t.start, t.length);
+}
+
+TitleList::Text TitleList::append(std::u16string_view text)
+{
+    const Text t { static_cast<std::uint32_t>(m_text.size()),
+        static_cast<std::uint32_t>(text.size()) };
+    m_text += text;
+    return t;
+}
 
 TitleList TitleListOf(const CatalogueIndex& index)
 {
     TitleList list;
-    list.titles.reserve(index.size());
-    list.ArtistsByPosition.reserve(index.size());
-    std::unordered_map<std::u16string_view, std::size_t> firstWithTitle;
-    for (std::size_t position = 0; position < index.size(); ++position) {
-        const std::u16string_view title = index.IndexTitles(position);
-        const std::size_t first = firstWithTitle.try_emplace(title, position).first->second;
-        list.titles.emplace_back(title);
-        list.ArtistsByPosition.emplace_back(index.IndexArtists(first));
+    const std::size_t size = index.size();
+    list.m_titles.reserve(size);
+    list.m_artists.reserve(size);
+    std::size_t length = 0;
+    for (std::size_t position = 0; position < size; ++position)
+        length += index.IndexTitles(position).size() + index.IndexArtists(position).size();
+    list.m_text.reserve(length);
+    for (std::size_t position = 0; position < size; ++position) {
+        list.m_titles.push_back(list.append(index.IndexTitles(position)));
+        list.m_artists.push_back(list.append(index.IndexArtists(position)));
     }
     return list;
 }
 
-std::optional<int> TitlePositionOf(
-    const std::vector<std::u16string>& titles, std::u16string_view DiscTitle)
+std::optional<int> TitlePositionOf(const TitleList& titles, std::u16string_view DiscTitle)
 {
-    const std::u16string wanted = RightTrimmed(DiscTitle);
+    const std::u16string_view wanted = rightTrimmed(DiscTitle);
     for (std::size_t position = 0; position < titles.size(); ++position) {
-        if (RightTrimmed(titles[position]) == wanted)
+        if (rightTrimmed(titles.title(position)) == wanted)
             return static_cast<int>(position);
     }
     return std::nullopt;

@@ -17,6 +17,8 @@ namespace {
 
 // Large writes go straight through, small ones are gathered to this size first.
 constexpr std::size_t kChunkBytes = 1 << 20;
+// Copies go in runs the disk can start writing while the next is copied.
+constexpr std::size_t kCopyChunkBytes = 8 << 20;
 // The work file starts private; it takes the target's permissions before any byte goes in.
 constexpr mode_t kCreatedMode = 0600;
 
@@ -133,14 +135,70 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes)
         flushBuffer();
     if (bytes.size() >= kChunkBytes) {
         writeAll(m_fd, bytes);
+        m_written += bytes.size();
         return;
     }
     m_buffer.insert(m_buffer.end(), bytes.begin(), bytes.end());
 }
 
+void ReplacementFile::copyFrom(int source, std::uint64_t offset, std::uint64_t length)
+{
+    flushBuffer();
+    auto from = static_cast<off_t>(offset);
+    bool copied = false;
+    while (length > 0) {
+        const ssize_t n = ::copy_file_range(
+            source, &from, m_fd, nullptr, std::min<std::uint64_t>(length, kCopyChunkBytes), 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        // A file system that cannot copy in the kernel, or one that claims an empty source
+        // (some special files do), gets the bytes through our own buffer instead.
+        const bool refused = n < 0
+            && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL);
+        if (refused || (n == 0 && !copied))
+            break;
+        if (n < 0)
+            throwErrno("copy_file_range");
+        if (n == 0)
+            throw std::system_error(std::make_error_code(std::errc::io_error), "short read");
+        startWriteBack(static_cast<std::uint64_t>(n));
+        copied = true;
+        length -= static_cast<std::uint64_t>(n);
+    }
+    std::vector<std::uint8_t> buffer(std::min<std::uint64_t>(length, kChunkBytes));
+    while (length > 0) {
+        const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size()));
+        std::size_t got = 0;
+        while (got < want) {
+            const ssize_t n = ::pread(source, buffer.data() + got, want - got, from + static_cast<off_t>(got));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                throwErrno("pread");
+            if (n == 0)
+                throw std::system_error(std::make_error_code(std::errc::io_error), "short read");
+            got += static_cast<std::size_t>(n);
+        }
+        writeAll(m_fd, std::span(buffer).first(want));
+        startWriteBack(want);
+        from += static_cast<off_t>(want);
+        length -= want;
+    }
+}
+
+void ReplacementFile::startWriteBack(std::uint64_t written)
+{
+    // The disk starts on what is written while the rest is copied, so the flush before the
+    // rename has little left to wait for. Only a head start: the flush is what makes it safe.
+    ::sync_file_range(
+        m_fd, static_cast<off_t>(m_written), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+    m_written += written;
+}
+
 void ReplacementFile::flushBuffer()
 {
     writeAll(m_fd, m_buffer);
+    m_written += m_buffer.size();
     m_buffer.clear();
 }
 

@@ -44,12 +44,16 @@ public:
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
     void write(std::span<const std::uint8_t> bytes);
+    // Appends length bytes of source from offset on as they are, copied inside the kernel
+    // where the file system offers it. Fails when source ends before them.
+    void copyFrom(int source, std::uint64_t offset, std::uint64_t length);
     // Flushes the bytes to disk and renames the work file over target; the name target then
     // is this file, whatever it was before (a link is replaced, not followed).
     void commitOver(const std::filesystem::path& target);
 
 private:
     void flushBuffer();
+    void startWriteBack(std::uint64_t written);
     bool nameIsOurs(const std::filesystem::path& name) const;
 
     std::filesystem::path m_directory;
@@ -58,6 +62,7 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     std::vector<std::uint8_t> m_buffer;
+    std::uint64_t m_written = 0; // bytes handed to the file so far
     bool m_committed = false;
 };
 

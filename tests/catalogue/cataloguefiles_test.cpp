@@ -1,5 +1,6 @@
 #include "catalogue/catalogue_fixtures.h"
 #include "catalogue/cataloguefiles.h"
+#include "catalogue/catalogueindex.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -178,6 +179,69 @@ TEST(CatalogueFiles, DeletionDropsATrailingPartialRecordAndKeepsPermissions)
     struct stat info { };
     ASSERT_EQ(::stat((dir / "CDSAVE.CDP").c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 07777, 0640u);
+}
+
+} // namespace
+} // namespace vantrak
+
+namespace vantrak {
+namespace {
+
+// Deleting by name with the index as a guide: the index may name records the exact test
+// refuses, and an index that no longer fits the file is not trusted.
+TEST(CatalogueFiles, DeletionByNameKeepsEveryOtherByteWhateverTheIndexSays)
+{
+    using test::Bytes;
+    using test::Concatenated;
+    using test::ReadBytes;
+    using test::TempDirectory;
+    using test::WriteBytes;
+    // A control character in a title shows as a space in the index, so the index takes
+    // "Hits\x01" for "Hits " while the exact test does not; bytes no codec writes stay too.
+    Bytes odd = test::CurrentRecord("Odd", "B", 9, 9, 9);
+    odd[100] = 0x81;
+    const std::vector<Bytes> records { test::CurrentRecord("Hits", "A", 1, 1, 1),
+        test::CurrentRecord("Hits\x01", "A", 2, 2, 2), odd,
+        test::CurrentRecord("Hits", "A", 3, 3, 3), test::CurrentRecord("Tail", "C", 4, 4, 4) };
+    struct Case {
+        const char* name;
+        Bytes file; // what is on disk when the deletion runs
+        Bytes left;
+        int remaining;
+    };
+    const Case cases[] = {
+        { "index_fits", Concatenated(records), Concatenated({ records[1], records[2], records[4] }),
+            3 },
+        // One more record than the index knows, named like the deleted ones: found anyway.
+        { "index_behind", Concatenated({ Concatenated(records), records[0], Bytes(20, 'p') }),
+            Concatenated({ records[1], records[2], records[4] }), 3 },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDirectory dir;
+        WriteBytes(dir / "CDSAVE.CDP", Concatenated(records));
+        const CatalogueIndex index = LoadCatalogueIndex(dir.path());
+        ASSERT_EQ(index.size(), records.size());
+        WriteBytes(dir / "CDSAVE.CDP", c.file);
+        std::vector<std::size_t> asked;
+        const RewriteResult result = RewriteWithout(
+            dir.path(), index,
+            [&](std::size_t at) {
+                asked.push_back(at);
+                return index.IndexTitles(at) == u"Hits";
+            },
+            [](const CatalogueIndexFields& f) {
+                return f.Title == u"Hits" + std::u16string(36, u' ');
+            });
+        ASSERT_EQ(result.error, std::nullopt);
+        EXPECT_EQ(result.remaining, c.remaining);
+        EXPECT_EQ(ReadBytes(dir / "CDSAVE.CDP"), c.left);
+        EXPECT_EQ(dir.names(), (std::vector<std::string> { "CDSAVE.CDP" }));
+        if (std::string_view(c.name) == "index_fits")
+            EXPECT_EQ(asked.size(), records.size());
+        else
+            EXPECT_TRUE(asked.empty()) << "a stale index guided the deletion";
+    }
 }
 
 } // namespace

@@ -25,17 +25,23 @@ TEST(EditorTitleList, TitlesInIndexOrderWithTheFirstArtistOfEachTitle)
         { u"Greatest Hits", u"Queen" }, { u"Abbey Road", u"The Beatles" },
         { u"Greatest Hits", u"ABBA" }, { u"", u"Nobody" }, { u"", u"Somebody" } });
     const TitleList list = TitleListOf(index);
-    EXPECT_EQ(list.titles,
+    Texts titles, artists;
+    for (std::size_t position = 0; position < list.size(); ++position) {
+        titles.emplace_back(list.title(position));
+        artists.emplace_back(list.artist(position));
+    }
+    EXPECT_EQ(titles,
         (Texts { u"Rumours", u"Greatest Hits", u"Abbey Road", u"Greatest Hits", u"", u"" }));
-    EXPECT_EQ(list.ArtistsByPosition,
+    EXPECT_EQ(artists,
         (Texts { u"Fleetwood Mac", u"Queen", u"The Beatles", u"Queen", u"Nobody", u"Nobody" }));
 
-    EXPECT_TRUE(TitleListOf(CatalogueIndex()).titles.empty());
+    EXPECT_TRUE(TitleListOf(CatalogueIndex()).empty());
 }
 
 TEST(EditorTitleList, TheDiscTitleSelectsItsFirstPosition)
 {
-    const Texts titles { u"Rumours", u"Greatest Hits", u"Greatest Hits", u"" };
+    const TitleList titles = TitleListOf(indexOf({ { u"Rumours", u"A" }, { u"Greatest Hits", u"B" },
+        { u"Greatest Hits", u"C" }, { u"", u"D" } }));
     struct Case {
         const char* name;
         std::u16string_view DiscTitle;

@@ -1,5 +1,6 @@
 #include "faults/faultdriver.h"
 
+#include "catalogue/catalogueindex.h"
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/editorentry.h"
 #include "catalogue/editorsave.h"
@@ -35,7 +36,10 @@ Outcome save(const std::filesystem::path& directory, const std::u16string& title
     fields.Artist = title == u"Two" ? u"B" : u"New";
     fields.RecordCompany = u"Label";
     fields.Category = u"Rock";
-    return fromError(SaveEditorEntry(directory, fields, DiscIdentity { 7, 8, 9 }).error);
+    // The editor has its index from when it opened; one that failed to load is empty, and the
+    // search then reads the whole file.
+    const CatalogueIndex index = LoadCatalogueIndex(directory);
+    return fromError(SaveEditorEntry(directory, index, fields, DiscIdentity { 7, 8, 9 }).error);
 }
 
 Outcome run(const std::string& operation, const std::filesystem::path& directory)

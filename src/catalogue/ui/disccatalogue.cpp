@@ -32,7 +32,7 @@ DiscCatalogue::DiscCatalogue(Music& music)
 
 void DiscCatalogue::LoadCatalogueIndex()
 {
-    m_index = vantrak::LoadCatalogueIndex(m_directory);
+    m_index = m_loading.valid() ? m_loading.get() : vantrak::LoadCatalogueIndex(m_directory);
 }
 
 void DiscCatalogue::IdentifyDisc()

@@ -3,6 +3,7 @@
 #include "catalogue/catalogueindex.h"
 
 #include <filesystem>
+#include <future>
 
 namespace vantrak {
 
@@ -29,6 +30,8 @@ public:
 
     // Reads the catalogue into the index; it is rebuilt after every change of the file.
     void LoadCatalogueIndex();
+    // The index of directory() is being read meanwhile: the next LoadCatalogueIndex takes it.
+    void loadIndexMeanwhile(std::future<CatalogueIndex> index) { m_loading = std::move(index); }
     // Looks CurrentDiscId up and takes over the entry of a recognised disc; the lines above
     // the readouts change only while ShowOnIdentify is set.
     void IdentifyDisc();
@@ -49,6 +52,7 @@ private:
     Music& m_music;
     std::filesystem::path m_directory;
     CatalogueIndex m_index;
+    std::future<CatalogueIndex> m_loading;
 };
 
 } // namespace vantrak

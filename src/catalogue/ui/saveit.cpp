@@ -10,6 +10,7 @@
 #include "catalogue/entrysearch.h"
 #include "catalogue/identifydisc.h"
 #include "catalogue/tracktitles.h"
+#include "catalogue/ui/titlelistmodel.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
 #include "platform/ui/busypointer.h"
@@ -23,12 +24,25 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <cmath>
 
 namespace vantrak {
+
+namespace {
+
+std::u16string_view trimmedView(std::u16string_view text)
+{
+    const auto first = text.find_first_not_of(u' ');
+    if (first == std::u16string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
+}
+
+} // namespace
 
 Saveit::Saveit(const Services& services, SaveitHost& host, TitleEditState& titleEdit,
     const SaveitSources& sources, QWidget* parent)
@@ -38,6 +52,7 @@ Saveit::Saveit(const Services& services, SaveitHost& host, TitleEditState& title
     , m_titleEdit(titleEdit)
     , m_settings(sources.settings)
     , m_directory(sources.directory)
+    , m_index(sources.index)
 {
     nameControl(this, "Saveit");
     setWindowTitle(QString::fromLatin1(kSaveitCaption));
@@ -84,32 +99,38 @@ void Saveit::loadCategories(const ProfileFile& settings)
 void Saveit::loadTitles(const SaveitSources& sources)
 {
     Title->clear();
-    m_artistsByPosition.clear();
-    // A catalogue that cannot be counted lists no titles; saving then fails with its message.
-    if (CountEntries(m_directory).value_or(0) > 0) {
-        TitleList list = TitleListOf(sources.index);
-        QStringList titles;
-        titles.reserve(static_cast<qsizetype>(list.titles.size()));
-        for (const std::u16string& title : list.titles)
-            titles << toQString(title);
-        Title->addItems(titles);
-        m_artistsByPosition = std::move(list.ArtistsByPosition);
-        if (const auto position = TitlePositionOf(list.titles, sources.DiscTitle)) {
-            Title->setCurrentIndex(*position);
-            Artist->setText(toQString(m_artistsByPosition[static_cast<std::size_t>(*position)]));
-            return;
-        }
+    // The titles come from the index in memory (a catalogue that cannot be counted lists
+    // none; saving then fails with its message); the box shows them through a model of its
+    // own, so it needs no item of its own per entry.
+    m_titles = new TitleListModel(
+        CountEntries(m_directory).value_or(0) > 0 ? TitleListOf(sources.index) : TitleList(), this);
+    Title->setModel(m_titles);
+    // Choosing the disc's title would have the completer look for it through the list
+    // first; it gets the list once the choice is made.
+    QCompleter* completer = Title->completer();
+    if (completer)
+        completer->setModel(nullptr);
+    if (const auto position = TitlePositionOf(m_titles->list(), sources.DiscTitle)) {
+        Title->setCurrentIndex(*position);
+        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(*position))));
+    } else {
+        // Filling the list chose its first title; the disc in the drive has none of them.
+        Title->setCurrentIndex(-1);
+        Title->setEditText(QString());
     }
-    // Filling the list chose its first title; the disc in the drive has none of them.
-    Title->setCurrentIndex(-1);
-    Title->setEditText(QString());
+    if (completer)
+        completer->setModel(m_titles);
 }
 
 void Saveit::loadSelectedRecord()
 {
     const int position = Title->currentIndex();
     const std::u16string title = position >= 0 ? Trimmed(toU16(Title->itemText(position))) : u"";
-    const EntrySearch search = FirstEntryWhere(m_directory,
+    // A record whose title is the chosen one has it in the index too: its control
+    // characters, which the index shows as spaces, would keep it from equalling the title.
+    const EntrySearch search = FirstEntryWhere(
+        m_directory, m_index,
+        [this, &title](std::size_t at) { return trimmedView(m_index.IndexTitles(at)) == title; },
         [&title](const CatalogueIndexFields& fields) { return Trimmed(fields.Title) == title; });
     // Unreadable or not there: the defaults stay.
     const std::optional<FoundEntry> found = search.value_or(std::nullopt);
@@ -123,6 +144,14 @@ void Saveit::loadSelectedRecord()
     RecordCompany->setText(toQString(Trimmed(found->entry.RecordCompany)));
 }
 
+std::vector<std::u16string> Saveit::ArtistsByPosition() const
+{
+    std::vector<std::u16string> artists;
+    for (std::size_t position = 0; position < m_titles->list().size(); ++position)
+        artists.emplace_back(m_titles->list().artist(position));
+    return artists;
+}
+
 EditorFields Saveit::fields() const
 {
     return { toU16(Title->currentText()), toU16(Artist->text()), toU16(RecordCompany->text()),
@@ -133,7 +162,7 @@ void Saveit::OK_Click()
 {
     m_services.pointer.setBusy(true);
     const EditorFields saving = fields();
-    const EditorSave saved = SaveEditorEntry(m_directory, saving, m_host.readDiscIdentity());
+    const EditorSave saved = SaveEditorEntry(m_directory, m_index, saving, m_host.readDiscIdentity());
     if (saved.error) {
         // What the main window shows of the catalogue follows the file, whatever it holds.
         if (saved.error->mayHaveChanged)
@@ -165,9 +194,8 @@ void Saveit::Delete_Click()
     if (showMessage(m_services.boxes, DeleteEntryQuestion(title, artist)) != kIdYes)
         return;
     const EntryNames named(title, artist);
-    const RewriteResult result = RewriteWithout(m_directory, [&named](const CatalogueEntry& entry) {
-        return named({ entry.Title, entry.Artist, entry.DiscId });
-    });
+    const RewriteResult result = RewriteWithout(
+        m_directory, m_index, [&](std::size_t at) { return named.mayBe(m_index, at); }, named);
     if (result.error) {
         if (result.error->mayHaveChanged)
             m_host.LoadCatalogueIndex();
@@ -207,8 +235,8 @@ void Saveit::Categories_Click()
 
 void Saveit::Title_Click(int position)
 {
-    if (position >= 0 && static_cast<std::size_t>(position) < m_artistsByPosition.size())
-        Artist->setText(toQString(m_artistsByPosition[static_cast<std::size_t>(position)]));
+    if (position >= 0 && static_cast<std::size_t>(position) < m_titles->list().size())
+        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(position))));
 }
 
 void Saveit::AllTracks_DblClick()

@@ -23,6 +23,7 @@ class QPushButton;
 namespace vantrak {
 
 class ProfileFile;
+class TitleListModel;
 struct TitleEditState;
 
 // What the catalogue editor changes in the main window it was opened from.
@@ -73,7 +74,8 @@ public:
     void Title_Click(int position);
     void AllTracks_DblClick();
 
-    const std::vector<std::u16string>& ArtistsByPosition() const { return m_artistsByPosition; }
+    // For each title position, the artist choosing it shows.
+    std::vector<std::u16string> ArtistsByPosition() const;
 
     QLabel* Label1 = nullptr;
     QComboBox* Title = nullptr;
@@ -124,7 +126,8 @@ private:
     TitleEditState& m_titleEdit;
     const ProfileFile& m_settings;
     std::filesystem::path m_directory;
-    std::vector<std::u16string> m_artistsByPosition;
+    const CatalogueIndex& m_index;
+    TitleListModel* m_titles = nullptr;
 };
 
 } // namespace vantrak

@@ -87,6 +87,10 @@ void Saveit::createControls()
     Title->setEditable(true);
     // The edit field is the title to save; typing never adds to the list.
     Title->setInsertPolicy(QComboBox::NoInsert);
+    // As wide as the longest title a record holds, rather than measured on every title in the
+    // catalogue each time the editor opens.
+    Title->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    Title->setMinimumContentsLength(static_cast<int>(kTitleWidth));
     Title->setAccessibleName("TITLE:");
     Label1->setBuddy(Title);
     Label2 = nameControl(new QLabel("ARTIST:", this), "Label2");

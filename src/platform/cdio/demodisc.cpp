@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
+#include <unistd.h>
 
 namespace vantrak {
 
@@ -76,7 +77,7 @@ std::vector<Piece> demoPieces()
 constexpr const char* kDiscTitle = "Vantrak Demo Disc";
 
 // The files hold the demo disc as it is written: same tracks, lengths and titles.
-bool holdsDemoDisc(const std::filesystem::path& cue)
+bool cueHoldsDemoDisc(const std::filesystem::path& cue)
 {
     const std::vector<Piece> pieces = demoPieces();
     const auto image = openImage(cue, nullptr);
@@ -95,7 +96,37 @@ bool holdsDemoDisc(const std::filesystem::path& cue)
     return true;
 }
 
+std::string folderProblem(const std::filesystem::path& partial)
+{
+    return "the folder \"" + partial.string() + "\" cannot be made";
+}
+
+std::string messageFor(const std::string& problem)
+{
+    return "Vantrak cannot write its demo disc: " + problem + ".";
+}
+
 } // namespace
+
+std::filesystem::path demoDiscCue(const std::filesystem::path& folder)
+{
+    return folder / kCueName;
+}
+
+bool holdsDemoDisc(const std::filesystem::path& folder)
+{
+    return cueHoldsDemoDisc(demoDiscCue(folder));
+}
+
+std::string demoDiscFolderProblem(const std::filesystem::path& folder)
+{
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error || !std::filesystem::is_directory(folder, error)
+        || ::access(folder.c_str(), W_OK | X_OK) != 0)
+        return messageFor(folderProblem(folder / kPartialFolder));
+    return {};
+}
 
 std::filesystem::path cacheDirectory()
 {
@@ -120,8 +151,8 @@ std::optional<std::filesystem::path> ensureDemoDisc(
 {
     if (written != nullptr)
         *written = false;
-    const std::filesystem::path cue = folder / kCueName;
-    if (holdsDemoDisc(cue))
+    const std::filesystem::path cue = demoDiscCue(folder);
+    if (cueHoldsDemoDisc(cue))
         return cue;
 
     // Written aside and moved into place, so an interrupted write leaves no half disc.
@@ -131,7 +162,7 @@ std::optional<std::filesystem::path> ensureDemoDisc(
     std::filesystem::create_directories(partial, error);
     std::string problem;
     if (error) {
-        problem = "the folder \"" + partial.string() + "\" cannot be made";
+        problem = folderProblem(partial);
     } else if (writeCueImage(partial / kCueName, demoDiscLayout(), &problem)) {
         std::filesystem::path bin = cue;
         bin.replace_extension(".bin");
@@ -144,7 +175,7 @@ std::optional<std::filesystem::path> ensureDemoDisc(
     std::filesystem::remove_all(partial, error);
     if (!problem.empty()) {
         if (message != nullptr)
-            *message = "Vantrak cannot write its demo disc: " + problem + ".";
+            *message = messageFor(problem);
         return std::nullopt;
     }
     if (written != nullptr)

@@ -4,6 +4,7 @@
 #include "platform/cdio/cdiolog.h"
 #include "platform/cdio/defaultaudiosink.h"
 #include "platform/cdio/demodisc.h"
+#include "platform/cdio/demodiscsource.h"
 #include "platform/cdio/devicedisc.h"
 #include "platform/cdio/digitalplayback.h"
 #include "platform/cdio/imagedisc.h"
@@ -49,13 +50,18 @@ void say(std::string* message, const std::string& text)
 OpenedDrive demoDrive(
     const Clock& clock, std::string* message, const SoundProblemReport& soundProblem)
 {
-    std::string problem;
-    const auto cue = ensureDemoDisc(cacheDirectory(), &problem);
-    if (!cue) {
+    const std::filesystem::path folder = cacheDirectory();
+    if (holdsDemoDisc(folder))
+        return imageDrive(demoDiscCue(folder).string(), clock, soundProblem);
+    // Writing the demo disc takes a while: the drive does it as it loads the disc, and the
+    // window shows it not ready meanwhile. A folder it cannot write in is told at once.
+    if (const std::string problem = demoDiscFolderProblem(folder); !problem.empty()) {
         say(message, problem);
         return imageDrive({}, clock, soundProblem);
     }
-    return imageDrive(cue->string(), clock, soundProblem);
+    return { std::make_unique<CdioDrive>(std::make_unique<DemoDiscSource>(folder),
+                 std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock, soundProblem)), clock),
+        demoDiscCue(folder).string() };
 }
 
 } // namespace

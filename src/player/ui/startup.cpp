@@ -1,5 +1,7 @@
 #include "player/ui/startup.h"
 
+#include "catalogue/catalogueindex.h"
+#include "catalogue/ui/disccatalogue.h"
 #include "platform/cddevice.h"
 #include "platform/randomsource.h"
 #include "platform/singleinstance.h"
@@ -19,6 +21,7 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
+#include <future>
 
 namespace vantrak {
 
@@ -32,11 +35,15 @@ std::unique_ptr<Music> StartVantrak(const Services& services, CdDevice& device,
         return nullptr;
     }
     ConvertCatalogueAtStart(services.boxes, catalogueDirectory);
+    // The catalogue is read while the window is made; the load takes the index from there.
+    auto index = std::async(std::launch::async,
+        [catalogueDirectory] { return LoadCatalogueIndex(catalogueDirectory); });
     const ProfileFile settings(SettingsFilePath());
     settings.removeStaleWorkFile();
     WriteDefaultSettingsIfMissing(settings);
     auto music = std::make_unique<Music>(services, device);
     music->discCatalogue().setDirectory(catalogueDirectory);
+    music->discCatalogue().loadIndexMeanwhile(std::move(index));
     music->setWindowTitle(kWindowCaption);
     music->show();
     return music;

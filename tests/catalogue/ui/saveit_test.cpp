@@ -247,6 +247,22 @@ TEST_F(SaveitTest, ChoosingATitleShowsTheArtistOfItsPosition)
     }
 }
 
+TEST_F(SaveitTest, TypingATitleCompletesItFromTheCatalogue)
+{
+    writeCatalogue({ Entry(u"Greatest Hits", u"Queen", { 1, 1, 1 }),
+        Entry(u"Blue Train", u"John Coltrane", { 3, 3, 3 }) });
+    Saveit& e = open(u"Greatest Hits");
+    e.Title->setEditText(QString());
+    QApplication::setActiveWindow(&e);
+    e.Title->lineEdit()->setFocus();
+    for (const QChar c : QString("blu")) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_A + (c.unicode() - 'a'), Qt::NoModifier, c);
+        QApplication::sendEvent(e.Title->lineEdit(), &press);
+    }
+    EXPECT_EQ(e.Title->currentText(), "blue Train");
+    EXPECT_EQ(e.Title->lineEdit()->selectedText(), "e Train");
+}
+
 TEST_F(SaveitTest, AnEmptyCatalogueListsNoTitles)
 {
     // A partial record is no entry.

@@ -2,6 +2,7 @@
 #include "testimages.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -83,6 +84,43 @@ TEST_F(OpenDriveTest, TheDemoDiscComesFromTheCacheFolder)
     EXPECT_EQ(opened.drive->state(), State::Stopped);
     EXPECT_EQ(opened.drive->contents().tracks.size(), 5u);
     EXPECT_EQ(opened.drive->contents().title, "Vantrak Demo Disc");
+}
+
+// A demo disc still to be written goes in as the drive loads it; a cache where it cannot be
+// written is told at once, with the tray open.
+TEST_F(OpenDriveTest, TheDemoDiscIsWrittenAsTheDriveLoadsIt)
+{
+    const char* old = std::getenv("XDG_CACHE_HOME");
+    const std::string saved = old != nullptr ? old : "";
+    struct Case {
+        const char* name;
+        bool writable;
+    };
+    for (const Case c : { Case { "writable", true }, Case { "a_file_in_the_way", false } }) {
+        SCOPED_TRACE(c.name);
+        const TempFolder where;
+        if (!c.writable)
+            test::writeText(where / "cache", "a file where the folder should be");
+        setenv("XDG_CACHE_HOME", (where / "cache").c_str(), 1);
+        message.clear();
+        const OpenedDrive opened = open({ "", "", true, false });
+        const auto cue = where / "cache" / "vantrak" / "vantrak-demo.cue";
+        if (c.writable) {
+            EXPECT_EQ(message, "");
+            EXPECT_EQ(opened.source, cue.string());
+            EXPECT_EQ(opened.drive->state(), State::Stopped);
+            EXPECT_EQ(opened.drive->contents().title, "Vantrak Demo Disc");
+            EXPECT_TRUE(std::filesystem::exists(cue));
+        } else {
+            EXPECT_TRUE(message.starts_with("Vantrak cannot write its demo disc: ")) << message;
+            EXPECT_EQ(opened.source, "");
+            EXPECT_EQ(opened.drive->state(), State::Open);
+        }
+    }
+    if (old != nullptr)
+        setenv("XDG_CACHE_HOME", saved.c_str(), 1);
+    else
+        unsetenv("XDG_CACHE_HOME");
 }
 
 TEST_F(OpenDriveTest, WithNoChoiceTakesTheFirstDriveElseTheDemoDisc)
