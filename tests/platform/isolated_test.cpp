@@ -71,7 +71,9 @@ TEST(RunIsolated, ACpuLimitEndsASpinningChild)
     limits.wallTime = 20s;
     const auto started = std::chrono::steady_clock::now();
     const IsolatedResult result = runIsolated([](std::string*) {
-        for (volatile unsigned long i = 0;; i += 1) { }
+        volatile unsigned long spins = 0;
+        for (;;)
+            spins = spins + 1;
         return true;
     }, limits);
     EXPECT_EQ(result.outcome, IsolatedOutcome::Died);
