@@ -57,6 +57,11 @@ public:
     virtual void stop() = 0;
     virtual void seek(int frame) = 0;
     virtual void eject() = 0;
+
+    // A problem the drive met by itself, as a sentence for the user: a disc that could no
+    // longer be read while it played (the drive then holds no disc). Told once: the next call
+    // gives an empty text until there is another.
+    virtual std::string takeProblem() { return {}; }
 };
 
 } // namespace vantrak

@@ -48,7 +48,8 @@ std::string readText(const std::filesystem::path& file)
 // Checks the data files a sheet names before libcdio reads it, and stages a rewritten copy
 // where libcdio would read the wrong file or none (see StagedSheet).
 bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
-    std::unique_ptr<StagedSheet>* staging, std::string* reason)
+    std::unique_ptr<StagedSheet>* staging, std::vector<std::filesystem::path>* dataFiles,
+    std::string* reason)
 {
     std::string problem;
     const auto files = sheetDataFiles(sheet.path, sheet.kind, &problem);
@@ -69,6 +70,7 @@ bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
         }
     }
 
+    *dataFiles = files;
     *openPath = sheet.path;
     const std::string text = readText(sheet.path);
     if (sheet.kind == SheetKind::Cue) {
@@ -151,6 +153,8 @@ std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::str
 
     OpenedImage image;
     std::filesystem::path openPath = path;
+    // An image without a sheet (a Nero image, a lone BIN) is its own data file.
+    std::vector<std::filesystem::path> dataFiles { path };
     std::string extension = lowerExtension(path);
     std::filesystem::path cue = path;
     if (extension == ".bin")
@@ -158,16 +162,20 @@ std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::str
     if ((extension == ".cue" || extension == ".bin")
         && std::filesystem::is_regular_file(cue, error)) {
         if (!prepareSheet(
-                { cue, SheetKind::Cue, "its cue sheet" }, &openPath, &image.staging, &reason))
+                { cue, SheetKind::Cue, "its cue sheet" }, &openPath, &image.staging, &dataFiles,
+                &reason))
             return refuse();
         extension = ".cue";
     } else if (extension == ".toc") {
         if (!prepareSheet(
-                { path, SheetKind::Toc, "its TOC file" }, &openPath, &image.staging, &reason))
+                { path, SheetKind::Toc, "its TOC file" }, &openPath, &image.staging, &dataFiles,
+                &reason))
             return refuse();
     }
 
     const driver_id_t driver = driverFor(extension);
+    // Taken before libcdio reads them, so that a change while it does is a change.
+    image.dataFiles = recordDataFiles(dataFiles);
     // libcdio's parsers trust the files they read and some inputs crash them (a two-line TOC
     // divides by zero): a copy of the process reads the image first, and only an image it read
     // to the end is opened here.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 
 namespace vantrak {
 
@@ -12,6 +13,9 @@ public:
     // Fills out (count sectors of kSectorBytes) from `frame` on. A sector that cannot be read
     // comes back as silence. False when the disc or the drive has gone away.
     virtual bool read(int frame, int count, std::span<char> out) = 0;
+    // After a read gave false: why, as a sentence for the user, when there is more to say
+    // than that the disc went away.
+    virtual std::string problem() const { return {}; }
 };
 
 } // namespace vantrak

@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
 
@@ -305,18 +306,6 @@ TEST_F(CdioDriveTest, ListsADataTrackAndPassesOverIt)
     EXPECT_EQ(drive->positionFrame(), 375);
 }
 
-TEST_F(CdioDriveTest, UnreadableSectorsPlayAsSilenceAndPlayGoesOn)
-{
-    auto drive = open(threeTones);
-    // Half of track 2 and all of track 3 are cut off after the image was opened.
-    std::filesystem::resize_file(folder / "three.bin", 225 * kSectorBytes);
-    drive->play(150, 600);
-    advance(*drive, 6000);
-    EXPECT_EQ(drive->state(), State::Stopped);
-    EXPECT_EQ(drive->positionFrame(), 600);
-    expectRuns(heard(), { { 440, 150 }, { 660, 75 }, { 0, 225 } });
-}
-
 TEST_F(CdioDriveTest, EjectOpensTheTrayAndInsertClosesItOnANewImage)
 {
     Gate gate;
@@ -375,6 +364,74 @@ TEST_F(CdioDriveTest, ADiscPulledOutWhilePlayingLeavesTheTrayOpen)
     drive->play(150, 600);
     drive->sync();
     EXPECT_EQ(drive->state(), State::Open);
+}
+
+// An image whose data file is cut short, replaced or removed while it plays is no longer the
+// disc that was loaded: libcdio would read the missing part as silence. Play stops, the tray
+// lets go of the image, and the drive tells why once.
+TEST_F(CdioDriveTest, AnImageChangedUnderItWhilePlayingStopsWithOneProblem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& bin)> change;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Half of track 2 and all of track 3 cut off after the image was opened, before play.
+        { "cut_before_play", nullptr, "was cut short" },
+        { "cut_short",
+            [](const std::filesystem::path& bin) {
+                std::filesystem::resize_file(bin, 200 * kSectorBytes);
+            },
+            "was cut short" },
+        { "replaced",
+            [this](const std::filesystem::path& bin) {
+                test::writeToneImage(folder, "other", { { 440, 600 } });
+                std::filesystem::rename(folder / "other.bin", bin);
+            },
+            "was replaced by another file" },
+        { "removed", [](const std::filesystem::path& bin) { std::filesystem::remove(bin); },
+            "is gone" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cue = test::writeToneImage(folder, c.name, { { 440, 300 }, { 660, 300 } });
+        const auto bin = folder / (std::string(c.name) + ".bin");
+        auto drive = open(cue);
+        recording->bytes.clear();
+        if (!c.change)
+            std::filesystem::resize_file(bin, 225 * kSectorBytes);
+        drive->play(150, 750);
+        advance(*drive, 500);
+        if (c.change) {
+            ASSERT_EQ(drive->state(), State::Playing);
+            c.change(bin);
+        }
+        advance(*drive, 1000);
+        EXPECT_EQ(drive->state(), State::Open);
+        const std::string problem = drive->takeProblem();
+        EXPECT_TRUE(problem.starts_with("Vantrak stopped playing the disc image \"" + cue.string()))
+            << problem;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        EXPECT_EQ(drive->takeProblem(), "") << "told once";
+        advance(*drive, 1000);
+        EXPECT_EQ(drive->state(), State::Open);
+        EXPECT_EQ(drive->takeProblem(), "");
+        for (const ToneRun& run : heard())
+            EXPECT_NE(run.frequency, 0) << "no silence is played for what was cut off";
+    }
+}
+
+// A data file that only grows (an image still being written) plays on.
+TEST_F(CdioDriveTest, AnImageWhoseDataFileGrowsPlaysOn)
+{
+    auto drive = open(threeTones);
+    drive->play(150, 600);
+    advance(*drive, 500);
+    std::filesystem::resize_file(folder / "three.bin", 700 * kSectorBytes);
+    advance(*drive, 1000);
+    EXPECT_EQ(drive->state(), State::Playing);
+    EXPECT_EQ(drive->takeProblem(), "");
 }
 
 } // namespace
