@@ -67,6 +67,10 @@ void writeAll(int fd, const char* data, std::size_t size)
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     if (::getppid() != parent)
         ::_exit(1);
+    // A fault ends the copy at once: the parent's crash handlers (a desktop crash reporter, a
+    // fuzzer's) are not for it.
+    for (const int fault : { SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS, SIGXCPU })
+        std::signal(fault, SIG_DFL);
     limit(RLIMIT_CPU, static_cast<rlim_t>(limits.cpuSeconds));
     limit(RLIMIT_CORE, 0);
     // The address sanitizer reserves terabytes of address space up front and maps more as it
