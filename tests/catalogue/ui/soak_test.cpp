@@ -8,39 +8,18 @@
 #include "catalogue/cataloguefiles.h"
 #include "player/ui/soundbar.h"
 #include "programming/ui/trackprogramming.h"
+#include "support/processusage.h"
 
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <random>
 #include <string>
-#include <unistd.h>
 
 namespace vantrak::test {
 namespace {
-
-struct Usage {
-    long residentKb = 0;
-    int openFiles = 0;
-    int threads = 0;
-};
-
-Usage usageNow()
-{
-    Usage usage;
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmRSS:"))
-            usage.residentKb = std::stol(line.substr(6));
-        else if (line.starts_with("Threads:"))
-            usage.threads = std::stoi(line.substr(8));
-    }
-    for ([[maybe_unused]] const auto& fd : std::filesystem::directory_iterator("/proc/self/fd"))
-        ++usage.openFiles;
-    return usage;
-}
 
 class Soak : public CatalogueWindow {
 protected:
@@ -97,7 +76,7 @@ protected:
 TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
 {
     constexpr std::int64_t kHourMs = 3'600'000;
-    constexpr std::int64_t kSoakMs = 4 * kHourMs;
+    constexpr std::int64_t kSoakMs = 8 * kHourMs;
     std::mt19937 random(20261220);
     // Random presses meet the player's questions and notices (Flush asks first); each is
     // answered Cancel.
@@ -106,7 +85,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
     writeCatalogue({});
     start(DiscA());
     run(3000);
-    Usage settled;
+    ProcessUsage settled;
     bool measured = false;
     int actions = 0;
     while (scripted.clock.nowMs() < kSoakMs) {
@@ -152,16 +131,16 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
         }
         if (HasFatalFailure())
             return;
-        run(1000 + static_cast<std::int64_t>(random() % 240'000));
+        run(1000 + static_cast<std::int64_t>(random() % 60'000));
         // What a first hour has set up (caches, fonts, buffers) is the level to keep to.
         if (!measured && scripted.clock.nowMs() >= kHourMs) {
-            settled = usageNow();
+            settled = processUsageNow();
             measured = true;
         }
     }
-    const Usage end = usageNow();
+    const ProcessUsage end = processUsageNow();
     ASSERT_TRUE(measured);
-    EXPECT_GT(actions, 100);
+    EXPECT_GT(actions, 500);
     EXPECT_LE(end.residentKb, settled.residentKb + 8 * 1024)
         << "resident memory grew from " << settled.residentKb << " kB to " << end.residentKb;
     EXPECT_EQ(end.openFiles, settled.openFiles);

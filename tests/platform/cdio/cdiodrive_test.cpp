@@ -1,7 +1,9 @@
 #include "platform/cdio/cdiodrive.h"
 #include "platform/cdio/digitalplayback.h"
 #include "platform/cdio/imagedisc.h"
+#include "platform/cdio/nullaudiosink.h"
 #include "recordingsink.h"
+#include "support/processusage.h"
 #include "testimages.h"
 #include "toneanalysis.h"
 
@@ -10,6 +12,8 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
+#include <random>
 
 namespace vantrak {
 namespace {
@@ -432,6 +436,57 @@ TEST_F(CdioDriveTest, AnImageWhoseDataFileGrowsPlaysOn)
     advance(*drive, 1000);
     EXPECT_EQ(drive->state(), State::Playing);
     EXPECT_EQ(drive->takeProblem(), "");
+}
+
+// Hours of random use of a real image drive in simulated time: play, stop, seeks, the tray out
+// and in on other images. Memory, open files, threads and child processes (each image is read
+// first in a child) must level off.
+TEST_F(CdioDriveTest, HoursOfRandomUseLevelOff)
+{
+    constexpr std::int64_t kHourMs = 3'600'000;
+    const auto other = test::writeToneImage(folder, "other", { { 660, 300 }, { 880, 300 } });
+    auto drive = std::make_unique<CdioDrive>(std::make_unique<ImageDisc>(threeTones),
+        std::make_unique<DigitalPlayback>(std::make_unique<NullAudioSink>(clock)), clock);
+    drive->sync();
+    std::mt19937 random(1220);
+    const std::int64_t start = clock.nowMs();
+    std::optional<test::ProcessUsage> settled;
+    int inserts = 0;
+    while (clock.nowMs() - start < 2 * kHourMs) {
+        switch (random() % 6) {
+        case 0:
+        case 1:
+            drive->play(150 + static_cast<int>(random() % 400), 99999);
+            break;
+        case 2:
+            drive->stop();
+            break;
+        case 3:
+            drive->seek(150 + static_cast<int>(random() % 400));
+            break;
+        default:
+            drive->eject();
+            drive->sync();
+            drive->insertImage((random() % 2 ? other : threeTones).string());
+            ++inserts;
+            break;
+        }
+        // Long stretches of play in large steps: the null sink is paced by the clock alone.
+        const int stretch = 1000 + static_cast<int>(random() % 20'000);
+        for (int ms = 0; ms < stretch; ms += 200) {
+            clock.advance(200);
+            drive->sync();
+        }
+        if (!settled && clock.nowMs() - start >= kHourMs / 2)
+            settled = test::processUsageNow();
+    }
+    const test::ProcessUsage end = test::processUsageNow();
+    ASSERT_TRUE(settled);
+    EXPECT_GT(inserts, 100);
+    EXPECT_LE(end.residentKb, settled->residentKb + 8 * 1024);
+    EXPECT_EQ(end.openFiles, settled->openFiles);
+    EXPECT_EQ(end.threads, settled->threads);
+    EXPECT_EQ(end.children, 0);
 }
 
 } // namespace
