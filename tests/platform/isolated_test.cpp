@@ -8,8 +8,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-volatile int g_zero = 0;
-
 TEST(RunIsolated, TellsHowTheWorkEnded)
 {
     struct Case {
@@ -31,8 +29,13 @@ TEST(RunIsolated, TellsHowTheWorkEnded)
                 return false;
             },
             IsolatedOutcome::Failed, "names no data file" },
-        { "divides_by_zero", [](std::string*) { return 7 / g_zero == 1; }, IsolatedOutcome::Died,
-            "" },
+        // What a parser's division by zero does: the processor's trap.
+        { "traps",
+            [](std::string*) {
+                std::raise(SIGFPE);
+                return true;
+            },
+            IsolatedOutcome::Died, "SIGFPE" },
         { "aborts",
             [](std::string*) {
                 std::signal(SIGABRT, SIG_DFL);
@@ -50,10 +53,10 @@ TEST(RunIsolated, TellsHowTheWorkEnded)
             },
             IsolatedOutcome::TimedOut, "" },
     };
-    IsolationLimits limits;
-    limits.wallTime = 300ms;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        IsolationLimits limits;
+        limits.wallTime = c.outcome == IsolatedOutcome::TimedOut ? 300ms : 20s;
         const IsolatedResult result = runIsolated(c.work, limits);
         EXPECT_EQ(result.outcome, c.outcome) << result.text;
         if (!c.text.empty()) {

@@ -141,8 +141,8 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
     const ProcessUsage end = processUsageNow();
     ASSERT_TRUE(measured);
     EXPECT_GT(actions, 500);
-    EXPECT_LE(end.residentKb, settled.residentKb + 8 * 1024)
-        << "resident memory grew from " << settled.residentKb << " kB to " << end.residentKb;
+    EXPECT_LE(end.memoryKb, settled.memoryKb + 8 * 1024)
+        << "memory grew from " << settled.memoryKb << " kB to " << end.memoryKb;
     EXPECT_EQ(end.openFiles, settled.openFiles);
     EXPECT_EQ(end.threads, settled.threads);
     expectCatalogueHoldsWhatWasSaved();

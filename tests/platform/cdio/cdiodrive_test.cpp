@@ -483,7 +483,7 @@ TEST_F(CdioDriveTest, HoursOfRandomUseLevelOff)
     const test::ProcessUsage end = test::processUsageNow();
     ASSERT_TRUE(settled);
     EXPECT_GT(inserts, 100);
-    EXPECT_LE(end.residentKb, settled->residentKb + 8 * 1024);
+    EXPECT_LE(end.memoryKb, settled->memoryKb + 8 * 1024);
     EXPECT_EQ(end.openFiles, settled->openFiles);
     EXPECT_EQ(end.threads, settled->threads);
     EXPECT_EQ(end.children, 0);
