@@ -65,7 +65,7 @@ void BM_OpenImageGuarded(benchmark::State& state)
         benchmark::DoNotOptimize(image);
     }
 }
-BENCHMARK(BM_OpenImageGuarded)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenImageGuarded)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 // The libcdio open and table of contents alone, as before the guard (on the cue sheet as
 // written, so no staged copy is needed).
@@ -80,7 +80,7 @@ void BM_OpenImageUnguarded(benchmark::State& state)
         benchmark::DoNotOptimize(contents);
     }
 }
-BENCHMARK(BM_OpenImageUnguarded)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenImageUnguarded)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 void BM_IsolatedNothing(benchmark::State& state)
 {
@@ -91,7 +91,7 @@ void BM_IsolatedNothing(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
 }
-BENCHMARK(BM_IsolatedNothing)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsolatedNothing)->Arg(0)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
