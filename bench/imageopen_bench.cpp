@@ -28,7 +28,8 @@ struct Images {
         ImageLayout layout;
         layout.title = "Bench";
         for (int i = 0; i < 12; ++i)
-            layout.tracks.push_back({ sineTone(440.0 + 20 * i, 75 * 20, 0.5), 0, "Track", "Someone" });
+            layout.tracks.push_back(
+                { sineTone(440.0 + 20 * i, 75 * 20, 0.5), 0, "Track", "Someone" });
         std::string problem;
         cue = folder / "disc.cue";
         if (!writeCueImage(cue, layout, &problem))

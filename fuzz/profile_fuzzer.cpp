@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     profile.read(input.section, input.key, "", 1);
 
     if (profile.write(input.section, input.key, input.value)) {
-        check(profile.read(input.section, input.key, "<none>", 100000) == blanksTrimmed(input.value));
+        check(
+            profile.read(input.section, input.key, "<none>", 100000) == blanksTrimmed(input.value));
         if (input.section.compare("Other Section", Qt::CaseInsensitive) != 0
             || input.key.compare("Other Key", Qt::CaseInsensitive) != 0)
             check(profile.read("Other Section", "Other Key", "<none>", 100000) == other);

@@ -159,8 +159,8 @@ IsolatedResult runIsolated(
     }
     const bool exitedWell = status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (exitedWell && !answer.empty() && (answer.front() == kYes || answer.front() == kNo)) {
-        result.outcome = answer.front() == kYes ? IsolatedOutcome::Succeeded
-                                                : IsolatedOutcome::Failed;
+        result.outcome
+            = answer.front() == kYes ? IsolatedOutcome::Succeeded : IsolatedOutcome::Failed;
         result.text = answer.substr(1);
         return result;
     }

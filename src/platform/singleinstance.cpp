@@ -27,7 +27,7 @@ QByteArray native(const QString& path)
 // put there by this user.
 bool isOwnPrivateFolder(const QString& path)
 {
-    struct stat info {};
+    struct stat info { };
     return ::lstat(native(path).constData(), &info) == 0 && S_ISDIR(info.st_mode)
         && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
@@ -70,8 +70,7 @@ SingleInstance::Acquired SingleInstance::acquire()
     const QString folder = QFileInfo(m_path).path();
     // Our folder under the shared temporary directory is made here; one that someone else made
     // first, or that others may write into, is not used.
-    if (folder == tempFolder() && ::mkdir(native(folder).constData(), 0700) != 0
-        && errno != EEXIST)
+    if (folder == tempFolder() && ::mkdir(native(folder).constData(), 0700) != 0 && errno != EEXIST)
         return fail(QStringLiteral("cannot make %1: %2").arg(folder, strerror(errno)));
     if (!isOwnPrivateFolder(folder))
         return fail(QStringLiteral("%1 is not a folder only this user can write").arg(folder));
@@ -81,7 +80,7 @@ SingleInstance::Acquired SingleInstance::acquire()
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
         if (fd < 0)
             return fail(QStringLiteral("cannot open %1: %2").arg(m_path, strerror(errno)));
-        struct stat opened {};
+        struct stat opened { };
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
             return fail(QStringLiteral("%1 is not a plain file").arg(m_path));
@@ -95,7 +94,7 @@ SingleInstance::Acquired SingleInstance::acquire()
         }
         // The lock counts only when it is on the file that the name still gives: a copy that
         // was closing may have removed the file we opened.
-        struct stat named {};
+        struct stat named { };
         if (::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev
             && named.st_ino == opened.st_ino) {
             // For people looking at the folder; the lock itself is the flock.

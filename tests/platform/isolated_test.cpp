@@ -73,12 +73,14 @@ TEST(RunIsolated, ACpuLimitEndsASpinningChild)
     limits.cpuSeconds = 1;
     limits.wallTime = 20s;
     const auto started = std::chrono::steady_clock::now();
-    const IsolatedResult result = runIsolated([](std::string*) {
-        volatile unsigned long spins = 0;
-        for (;;)
-            spins = spins + 1;
-        return true;
-    }, limits);
+    const IsolatedResult result = runIsolated(
+        [](std::string*) {
+            volatile unsigned long spins = 0;
+            for (;;)
+                spins = spins + 1;
+            return true;
+        },
+        limits);
     EXPECT_EQ(result.outcome, IsolatedOutcome::Died);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
 }

@@ -2,11 +2,11 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -182,10 +182,11 @@ TEST_F(SingleInstanceTest, MakesItsOwnPrivateFolderInTheTemporaryDirectory)
 
     SingleInstance first;
     ASSERT_EQ(first.acquire(), Acquired::Held) << first.problem().toStdString();
-    struct stat folder {};
-    ASSERT_EQ(::lstat(QFile::encodeName(m_dir.filePath(QString("vantrak-%1").arg(::getuid())))
-                          .constData(),
-                  &folder),
+    struct stat folder { };
+    ASSERT_EQ(
+        ::lstat(
+            QFile::encodeName(m_dir.filePath(QString("vantrak-%1").arg(::getuid()))).constData(),
+            &folder),
         0);
     EXPECT_EQ(folder.st_mode & 0777, 0700u);
     SingleInstance second;

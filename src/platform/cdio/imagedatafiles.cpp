@@ -8,7 +8,7 @@ std::vector<ImageDataFile> recordDataFiles(const std::vector<std::filesystem::pa
 {
     std::vector<ImageDataFile> files;
     for (const std::filesystem::path& path : paths) {
-        struct stat info {};
+        struct stat info { };
         if (::stat(path.c_str(), &info) == 0)
             files.push_back({ path, info.st_dev, info.st_ino, info.st_size });
     }
@@ -19,7 +19,7 @@ std::optional<std::string> changedDataFile(const std::vector<ImageDataFile>& fil
 {
     for (const ImageDataFile& file : files) {
         const std::string named = "\"" + file.path.string() + "\"";
-        struct stat info {};
+        struct stat info { };
         if (::stat(file.path.c_str(), &info) != 0)
             return "its data file " + named + " is gone";
         if (info.st_dev != file.device || info.st_ino != file.inode)

@@ -161,15 +161,13 @@ std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::str
         cue.replace_extension(".cue");
     if ((extension == ".cue" || extension == ".bin")
         && std::filesystem::is_regular_file(cue, error)) {
-        if (!prepareSheet(
-                { cue, SheetKind::Cue, "its cue sheet" }, &openPath, &image.staging, &dataFiles,
-                &reason))
+        if (!prepareSheet({ cue, SheetKind::Cue, "its cue sheet" }, &openPath, &image.staging,
+                &dataFiles, &reason))
             return refuse();
         extension = ".cue";
     } else if (extension == ".toc") {
-        if (!prepareSheet(
-                { path, SheetKind::Toc, "its TOC file" }, &openPath, &image.staging, &dataFiles,
-                &reason))
+        if (!prepareSheet({ path, SheetKind::Toc, "its TOC file" }, &openPath, &image.staging,
+                &dataFiles, &reason))
             return refuse();
     }
 
@@ -203,6 +201,5 @@ std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::str
         return refuse();
     return image;
 }
-
 
 } // namespace vantrak

@@ -47,8 +47,7 @@ void MainLoop::Timer1_Timer()
     // drive has let go of it, and the user hears why the music stopped, once. The next tick
     // finds no disc and stops the player as for any disc taken out.
     if (const std::string problem = device.drive().takeProblem(); !problem.empty()) {
-        m_music.services().boxes.show(
-            QString::fromStdString(problem), kMbOk | kMbIconExclamation);
+        m_music.services().boxes.show(QString::fromStdString(problem), kMbOk | kMbIconExclamation);
         return;
     }
     if (device.TimeFormat() != kTimeFormatTmsf)

@@ -3,9 +3,9 @@
 // process must level off (memory, open files, threads) and the catalogue must always hold
 // exactly the discs saved and not deleted.
 
-#include "catalogue/ui/catalogue_window.h"
-#include "catalogue/catalogueindex.h"
 #include "catalogue/cataloguefiles.h"
+#include "catalogue/catalogueindex.h"
+#include "catalogue/ui/catalogue_window.h"
 #include "player/ui/soundbar.h"
 #include "programming/ui/trackprogramming.h"
 #include "support/processusage.h"
@@ -26,9 +26,9 @@ protected:
     void saveOne(int serial)
     {
         const Tracks& disc = serial % 2 == 0 ? DiscA() : DiscB();
-        CatalogueEntry entry = EntryFor(
-            u"Disc " + std::u16string(1, static_cast<char16_t>(u'A' + serial % 26)), u"Band",
-            disc, {}, { 1, 2 });
+        CatalogueEntry entry
+            = EntryFor(u"Disc " + std::u16string(1, static_cast<char16_t>(u'A' + serial % 26)),
+                u"Band", disc, {}, { 1, 2 });
         const int n = static_cast<int>(saved.size()) + 1;
         ASSERT_FALSE(WriteEntry(directory(), n, entry).has_value());
         saved.push_back(DecodeEntry(EncodeEntry(entry)));
@@ -43,7 +43,8 @@ protected:
         const RewriteResult result = RewriteWithout(
             directory(), [&](const CatalogueEntry& entry) { return entry.Title == doomed.Title; });
         ASSERT_FALSE(result.error.has_value());
-        std::erase_if(saved, [&](const CatalogueEntry& entry) { return entry.Title == doomed.Title; });
+        std::erase_if(
+            saved, [&](const CatalogueEntry& entry) { return entry.Title == doomed.Title; });
         EXPECT_EQ(result.remaining, static_cast<int>(saved.size()));
         music->LoadCatalogueIndex();
     }
@@ -80,7 +81,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
     std::mt19937 random(20261220);
     // Random presses meet the player's questions and notices (Flush asks first); each is
     // answered Cancel.
-    scripted.boxes.onUnexpected = [](const ScriptedMessageBoxes::Shown&) { };
+    scripted.boxes.onUnexpected = [](const ScriptedMessageBoxes::Shown&) {};
 
     writeCatalogue({});
     start(DiscA());

@@ -200,8 +200,9 @@ TEST_F(MusicTest, ADiscThatCanNoLongerBeReadStopsThePlayerWithOneMessage)
     poll();
     ASSERT_EQ(text(music->Status), "PLAYING");
 
-    const std::string problem = "Vantrak stopped playing the disc image \"disc.cue\": its data "
-                                "file \"disc.bin\" was cut short, so the disc can no longer be read.";
+    const std::string problem
+        = "Vantrak stopped playing the disc image \"disc.cue\": its data "
+          "file \"disc.bin\" was cut short, so the disc can no longer be read.";
     drive->loseDisc(problem);
     s.boxes.answer(kIdOk);
     for (int i = 0; i < 4; ++i)

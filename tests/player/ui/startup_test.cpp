@@ -1,9 +1,9 @@
 #include "musicfixture.h"
-#include "support/files.h"
 #include "platform/singleinstance.h"
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/twips.h"
 #include "player/ui/startup.h"
+#include "support/files.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -207,7 +207,8 @@ TEST(StartVantrak, OnlyALiveCopyRefusesTheStart)
                     QByteArray::number(::getpid()) + "\n"
                         + QCoreApplication::applicationName().toUtf8() + "\n"
                         + QSysInfo::machineHostName().toUtf8() + "\n");
-                ASSERT_EQ(::chown(QFile::encodeName(planted).constData(), kOtherUser, kOtherUser), 0);
+                ASSERT_EQ(
+                    ::chown(QFile::encodeName(planted).constData(), kOtherUser, kOtherUser), 0);
             } },
         { "folder_planted_by_another_user", true, false,
             [uid](const QString&, const QString& temp) {
