@@ -355,6 +355,29 @@ TEST_F(CdioDriveTest, ABadImageLeavesTheTrayOpenWithTheReason)
         << drive->loadProblem();
 }
 
+// An image that kills libcdio's parser, inserted into a running drive (a drop on the window, the
+// File menu): the tray stays open with the reason, and the drive plays the next good image.
+TEST_F(CdioDriveTest, AnImageThatBreaksLibcdioLeavesTheDriveRunning)
+{
+    auto drive = open(threeTones);
+    drive->play(150, 600);
+    advance(*drive, 300);
+    test::writeText(folder / "a.bin", std::string(4 * kSectorBytes, '\0'));
+    test::writeText(folder / "x.toc", "TRACK\nFILE \"a.bin\"");
+    drive->insertImage((folder / "x.toc").string());
+    drive->sync();
+    EXPECT_EQ(drive->state(), State::Open);
+    EXPECT_NE(drive->loadProblem().find("libcdio broke down reading it"), std::string::npos)
+        << drive->loadProblem();
+
+    drive->insertImage(threeTones.string());
+    drive->sync();
+    ASSERT_EQ(drive->state(), State::Stopped);
+    drive->play(150, 600);
+    advance(*drive, 500);
+    EXPECT_EQ(drive->state(), State::Playing);
+}
+
 TEST_F(CdioDriveTest, ADiscPulledOutWhilePlayingLeavesTheTrayOpen)
 {
     auto gone = std::make_shared<std::atomic<bool>>(false);
