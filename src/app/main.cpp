@@ -117,7 +117,7 @@ int main(int argc, char** argv)
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     SingleInstance instance;
-    if (!line.file.empty() && !instance.acquire()) {
+    if (!line.file.empty() && instance.acquire() == SingleInstance::Acquired::HeldByOther) {
         // Another copy runs: the file goes there, and this one has nothing more to do.
         const HandOver handed
             = HandToRunningCopy(QString::fromStdString(line.file), QDBusConnection::sessionBus());

@@ -87,6 +87,11 @@ public:
     virtual void eject() = 0;
     // Empty when there is no disc to lend (the tray open, the disc not ready).
     virtual std::unique_ptr<DiscReader> lendDisc() = 0;
+
+    // A problem the drive met by itself, as a sentence for the user: a disc that could no
+    // longer be read while it played (the drive then holds no disc). Told once: the next call
+    // gives an empty text until there is another.
+    virtual std::string takeProblem() { return {}; }
 };
 
 } // namespace vantrak

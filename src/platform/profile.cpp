@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cerrno>
 #include <fcntl.h>
+#include <QStringDecoder>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -17,6 +18,15 @@ namespace {
 
 constexpr QByteArrayView kUtf8Bom = "\xEF\xBB\xBF";
 constexpr QByteArrayView kNewFileLineEnd = "\n";
+
+// Names and values as text. A U+FEFF they begin with is part of them: QString::fromUtf8 would
+// take it for a byte order mark and drop it, and the text would not read back as written.
+QString decodedText(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(bytes);
+}
 
 bool isBlank(char c)
 {
@@ -73,7 +83,7 @@ LineMeaning meaningOf(QByteArrayView text)
 
 bool sameName(QByteArrayView inFile, const QString& wanted)
 {
-    return QString::fromUtf8(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
+    return decodedText(inFile).compare(wanted, Qt::CaseInsensitive) == 0;
 }
 
 // The file's lines and where one key lives in it.
@@ -95,7 +105,7 @@ public:
         const Line& line = m_lines[*place.key];
         const LineMeaning meaning = meaningAt(*place.key);
         const qsizetype from = line.begin + meaning.valueAt;
-        return QString::fromUtf8(trimmed(view().sliced(from, line.contentEnd - from)));
+        return decodedText(trimmed(view().sliced(from, line.contentEnd - from)));
     }
 
     void setValue(const QString& section, const QString& key, const QString& value)

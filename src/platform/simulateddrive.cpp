@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <utility>
 
 namespace vantrak {
 
@@ -306,6 +307,17 @@ std::int64_t SimulatedDrive::elapsedFrames() const
 {
     const auto elapsedMs = std::max<std::int64_t>(0, m_clock.nowMs() - m_playStartMs);
     return elapsedMs * kFramesPerSecond / 1000;
+}
+
+void SimulatedDrive::loseDisc(std::string problem)
+{
+    eject();
+    m_problem = std::move(problem);
+}
+
+std::string SimulatedDrive::takeProblem()
+{
+    return std::exchange(m_problem, {});
 }
 
 } // namespace vantrak

@@ -60,6 +60,10 @@ public:
     // A disc that another program has already started: playing at once from the start of
     // fromTrack to the end of the disc.
     void insertPlaying(DiscContents disc, int fromTrack);
+    // The disc can no longer be read (an image cut short under it): the drive lets go of it
+    // and tells `problem` once through takeProblem().
+    void loseDisc(std::string problem);
+    std::string takeProblem() override;
 
 private:
     void settle();
@@ -80,6 +84,7 @@ private:
     int m_playFrom = 0; // while playing: the range and when it began
     int m_playTo = 0;
     std::int64_t m_playStartMs = 0;
+    std::string m_problem;
 };
 
 } // namespace vantrak

@@ -17,6 +17,8 @@ TEST(TrackTitles, TheCaptionNamesTheTrack)
 TEST(TrackTitles, ALineKeepsItsElevenCharactersAndTakesTheTitle)
 {
     const std::u16string forty(40, u'x');
+    // Held here: a view of a temporary in the table would dangle.
+    const std::u16string fortyLine = u"3   (04:05) " + forty;
     struct Case {
         const char* name;
         std::u16string_view line;
@@ -28,7 +30,7 @@ TEST(TrackTitles, ALineKeepsItsElevenCharactersAndTakesTheTitle)
         { "retitled", u"7   (03:45) Old Name", u" New Name ", u"7   (03:45) New Name" },
         { "emptied", u"7   (03:45) Old Name", u"   ", u"7   (03:45) " },
         { "two_digits", u"10  (12:01)", u"Ten", u"10  (12:01) Ten" },
-        { "forty_characters", u"3   (04:05)", forty, u"3   (04:05) " + forty },
+        { "forty_characters", u"3   (04:05)", forty, fortyLine },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -217,6 +217,18 @@ TEST_F(ProfileTest, RefusesWritesThatWouldNotReadBack)
     }
 }
 
+// U+FEFF looks like a byte order mark in UTF-8; at the start of a name or value it is text.
+TEST_F(ProfileTest, ANameOrValueStartingWithUFeffReadsBackAsWritten)
+{
+    const QString mark(QChar(0xFEFF));
+    putFile(path(), "[A]\nk=1\n");
+    ASSERT_TRUE(profile().write(mark + "Section", mark + "Key", mark + "value"));
+    ASSERT_TRUE(profile().write("A", "k", mark + "2"));
+    EXPECT_EQ(profile().read(mark + "Section", mark + "Key", "<none>"), mark + "value");
+    EXPECT_EQ(profile().read("Section", "Key", "<none>"), "<none>");
+    EXPECT_EQ(profile().read("A", "k", "<none>"), mark + "2");
+}
+
 TEST_F(ProfileTest, RoundTripKeepsEveryOtherLineByteForByte)
 {
     // A hand-edited file: comments, odd spacing, a duplicate, a stray line, binary bytes,

@@ -2,16 +2,18 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QLockFile>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace vantrak {
 namespace {
+
+using Acquired = SingleInstance::Acquired;
 
 class SingleInstanceTest : public testing::Test {
 protected:
@@ -24,13 +26,13 @@ TEST_F(SingleInstanceTest, SecondCopyIsRefusedWhileTheFirstRuns)
 {
     auto first = std::make_optional<SingleInstance>(lockPath());
     SingleInstance second(lockPath());
-    ASSERT_TRUE(first->acquire());
-    EXPECT_TRUE(first->acquire()) << "asking again keeps the lock";
-    EXPECT_FALSE(second.acquire());
+    ASSERT_EQ(first->acquire(), Acquired::Held);
+    EXPECT_EQ(first->acquire(), Acquired::Held) << "asking again keeps the lock";
+    EXPECT_EQ(second.acquire(), Acquired::HeldByOther);
 
     first.reset();
     EXPECT_FALSE(QFileInfo::exists(lockPath())) << "the lock goes with its holder";
-    EXPECT_TRUE(second.acquire());
+    EXPECT_EQ(second.acquire(), Acquired::Held);
 }
 
 // A lock that cannot be written tells nothing about other copies; refusing to start then would
@@ -38,7 +40,8 @@ TEST_F(SingleInstanceTest, SecondCopyIsRefusedWhileTheFirstRuns)
 TEST_F(SingleInstanceTest, AnUnwritableLockDoesNotRefuseTheStart)
 {
     SingleInstance instance(m_dir.filePath("no such folder/vantrak.lock"));
-    EXPECT_TRUE(instance.acquire());
+    EXPECT_EQ(instance.acquire(), Acquired::Error);
+    EXPECT_FALSE(instance.problem().isEmpty());
 }
 
 // A child process that takes the lock and then either dies without cleaning up (a crash) or
@@ -55,13 +58,12 @@ public:
         if (m_pid == 0) {
             ::close(ready[0]);
             ::close(release[1]);
-            QLockFile lock(path);
-            const char taken = lock.tryLock(0) ? 'y' : 'n';
+            SingleInstance lock(path);
+            const char taken = lock.acquire() == Acquired::Held ? 'y' : 'n';
             if (::write(ready[1], &taken, 1) != 1 || crash)
                 ::_exit(0); // no destructors: the lock file stays behind
             char go; // end of file when the parent closes its end
             [[maybe_unused]] auto n = ::read(release[0], &go, 1);
-            lock.unlock();
             ::_exit(0);
         }
         ::close(ready[1]);
@@ -100,7 +102,7 @@ TEST_F(SingleInstanceTest, LockOfALiveProcessHolds)
     LockingChild other(lockPath(), false);
     ASSERT_TRUE(other.locked());
     SingleInstance instance(lockPath());
-    EXPECT_FALSE(instance.acquire());
+    EXPECT_EQ(instance.acquire(), Acquired::HeldByOther);
 }
 
 TEST_F(SingleInstanceTest, LockLeftByACrashedCopyIsTakenOver)
@@ -111,7 +113,7 @@ TEST_F(SingleInstanceTest, LockLeftByACrashedCopyIsTakenOver)
     }
     ASSERT_TRUE(QFileInfo::exists(lockPath()));
     SingleInstance instance(lockPath());
-    EXPECT_TRUE(instance.acquire());
+    EXPECT_EQ(instance.acquire(), Acquired::Held);
 }
 
 class EnvironmentVariable {
@@ -137,11 +139,15 @@ private:
     std::optional<std::string> m_saved;
 };
 
-TEST_F(SingleInstanceTest, DefaultLockLivesInTheRuntimeDirectoryElseTheTempDirectory)
+// The runtime directory when it is this user's alone, else a folder of ours in the temporary
+// directory: never a name in a folder that others can write into.
+TEST_F(SingleInstanceTest, DefaultLockLivesInTheRuntimeDirectoryElseAPrivateTempFolder)
 {
     EnvironmentVariable runtime("XDG_RUNTIME_DIR");
     const QString perUserTemp
-        = QDir(QDir::tempPath()).filePath(QString("vantrak-%1.lock").arg(::getuid()));
+        = QDir(QDir::tempPath()).filePath(QString("vantrak-%1/vantrak.lock").arg(::getuid()));
+    QTemporaryDir shared;
+    ASSERT_TRUE(QFile::setPermissions(shared.path(), QFile::Permissions(0x7777)));
     struct Case {
         const char* name;
         std::optional<QString> runtimeDir;
@@ -152,6 +158,7 @@ TEST_F(SingleInstanceTest, DefaultLockLivesInTheRuntimeDirectoryElseTheTempDirec
         { "unset", std::nullopt, perUserTemp },
         { "empty", QString(), perUserTemp },
         { "missing_dir", m_dir.filePath("gone"), perUserTemp },
+        { "writable_by_others", shared.path(), perUserTemp },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -161,6 +168,29 @@ TEST_F(SingleInstanceTest, DefaultLockLivesInTheRuntimeDirectoryElseTheTempDirec
             runtime.unset();
         EXPECT_EQ(SingleInstance::defaultLockPath(), c.expected);
     }
+}
+
+// Without a runtime directory the lock goes in a folder of ours, made private, in the shared
+// temporary directory; it works there as anywhere.
+TEST_F(SingleInstanceTest, MakesItsOwnPrivateFolderInTheTemporaryDirectory)
+{
+    EnvironmentVariable runtime("XDG_RUNTIME_DIR");
+    EnvironmentVariable temp("TMPDIR");
+    runtime.unset();
+    temp.set(m_dir.path());
+    ASSERT_TRUE(QFile::setPermissions(m_dir.path(), QFile::Permissions(0x7777)));
+
+    SingleInstance first;
+    ASSERT_EQ(first.acquire(), Acquired::Held) << first.problem().toStdString();
+    struct stat folder { };
+    ASSERT_EQ(
+        ::lstat(
+            QFile::encodeName(m_dir.filePath(QString("vantrak-%1").arg(::getuid()))).constData(),
+            &folder),
+        0);
+    EXPECT_EQ(folder.st_mode & 0777, 0700u);
+    SingleInstance second;
+    EXPECT_EQ(second.acquire(), Acquired::HeldByOther);
 }
 
 } // namespace

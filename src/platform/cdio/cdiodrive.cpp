@@ -3,6 +3,7 @@
 #include "platform/cdio/driveworker.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace vantrak {
 
@@ -48,6 +49,10 @@ void CdioDrive::forgetDisc(State state)
 void CdioDrive::refresh()
 {
     DriveReport report = m_worker->report(m_discSerial);
+    if (report.troubleSerial != m_troubleSeen) {
+        m_troubleSeen = report.troubleSerial;
+        m_trouble = std::move(report.trouble);
+    }
     // Until the drive's thread has caught up with our commands, our own view is the newer one.
     if (report.serial != m_serial)
         return;
@@ -177,6 +182,12 @@ void CdioDrive::insertImage(const std::string& path)
         return;
     forgetDisc(State::NotReady);
     post([image = std::filesystem::path(path)](DriveWorker& worker) { worker.insertImage(image); });
+}
+
+std::string CdioDrive::takeProblem()
+{
+    refresh();
+    return std::exchange(m_trouble, {});
 }
 
 std::string CdioDrive::loadProblem()

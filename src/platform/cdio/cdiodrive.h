@@ -45,6 +45,7 @@ public:
     void insertImage(const std::string& path);
     // Why the last disc or image could not be loaded, as a sentence; empty after a good load.
     std::string loadProblem();
+    std::string takeProblem() override;
 
     // Waits until the drive's thread has carried out every command so far and done the playing
     // work due at the clock's present reading. For tests and benchmarks that drive the clock.
@@ -69,6 +70,8 @@ private:
     int m_runEnd = 0; // how far it may run on; 0: not at all
     int m_playTo = 0; // the end of the current play, for a seek while playing
     std::string m_problem;
+    std::uint64_t m_troubleSeen = 0;
+    std::string m_trouble; // not yet taken
 };
 
 } // namespace vantrak

@@ -119,7 +119,7 @@ Playback::Progress DigitalPlayback::pump()
             m_frame = currentFrame();
             m_sink->stop();
             m_playing = false;
-            return { m_frame, false, true, false };
+            return { m_frame, false, true, false, 0, m_reader->problem() };
         }
     }
 

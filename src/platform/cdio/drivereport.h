@@ -20,6 +20,9 @@ struct DriveReport {
     std::int64_t measuredAtMs = 0; // when frame was true, on the drive's clock
     int runEnd = 0; // see Playback::Progress
     std::string problem; // why the last disc or image could not be loaded
+    // A disc that could no longer be read while it played: counted, so each is told once.
+    std::uint64_t troubleSerial = 0;
+    std::string trouble;
 };
 
 } // namespace vantrak

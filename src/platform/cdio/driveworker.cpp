@@ -211,8 +211,16 @@ void DriveWorker::take(const Playback::Progress& progress)
     m_runEnd = progress.playing ? progress.runEnd : 0;
     m_playing = progress.playing;
     if (progress.discGone) {
-        m_problem.clear();
+        m_problem = progress.problem;
         dropDisc(DriveReport::Medium::Open);
+        if (!progress.problem.empty()) {
+            // The disc is there but can no longer be read: an image tray lets go of it, as it
+            // does of an image it cannot load, and the window is told why the music stopped.
+            ++m_troubleSerial;
+            m_trouble = progress.problem;
+            if (m_source->takesImages())
+                m_source->eject();
+        }
     }
 }
 
@@ -325,6 +333,8 @@ void DriveWorker::publish(std::uint64_t serial)
     m_report.measuredAtMs = m_measuredAtMs;
     m_report.runEnd = m_playing ? m_runEnd : 0;
     m_report.problem = m_problem;
+    m_report.troubleSerial = m_troubleSerial;
+    m_report.trouble = m_trouble;
     if (m_report.discSerial != m_discSerial) {
         m_report.discSerial = m_discSerial;
         m_report.contents = m_contents;
@@ -343,6 +353,8 @@ DriveReport DriveWorker::report(std::uint64_t knownDiscSerial) const
     copy.measuredAtMs = m_report.measuredAtMs;
     copy.runEnd = m_report.runEnd;
     copy.problem = m_report.problem;
+    copy.troubleSerial = m_report.troubleSerial;
+    copy.trouble = m_report.trouble;
     if (m_report.discSerial != knownDiscSerial)
         copy.contents = m_report.contents;
     return copy;

@@ -77,6 +77,8 @@ private:
     std::int64_t m_measuredAtMs = 0;
     int m_runEnd = 0;
     std::string m_problem;
+    std::uint64_t m_troubleSerial = 0;
+    std::string m_trouble;
     bool m_unreadable = false; // the disc in the drive failed to load: wait for another
     int m_ejectGracePolls = 0; // after an eject, the tray may still report the disc a while
     std::optional<WallClock::time_point> m_nextTick;

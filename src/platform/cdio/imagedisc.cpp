@@ -1,6 +1,6 @@
 #include "platform/cdio/imagedisc.h"
 
-#include "platform/cdio/plainsectorreader.h"
+#include "platform/cdio/imagesectorreader.h"
 
 namespace vantrak {
 
@@ -48,7 +48,7 @@ std::unique_ptr<SectorReader> ImageDisc::makeReader()
 {
     if (!m_open)
         return nullptr;
-    return std::make_unique<PlainSectorReader>(m_open->cdio.get());
+    return std::make_unique<ImageSectorReader>(m_open->cdio.get(), m_image, m_open->dataFiles);
 }
 
 void ImageDisc::insertImage(const std::filesystem::path& image)

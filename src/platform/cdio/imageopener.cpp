@@ -3,6 +3,7 @@
 #include "platform/cdio/cdiolog.h"
 #include "platform/cdio/sheetfiles.h"
 #include "platform/cdio/tocreader.h"
+#include "platform/isolated.h"
 
 #include <algorithm>
 #include <cctype>
@@ -47,7 +48,8 @@ std::string readText(const std::filesystem::path& file)
 // Checks the data files a sheet names before libcdio reads it, and stages a rewritten copy
 // where libcdio would read the wrong file or none (see StagedSheet).
 bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
-    std::unique_ptr<StagedSheet>* staging, std::string* reason)
+    std::unique_ptr<StagedSheet>* staging, std::vector<std::filesystem::path>* dataFiles,
+    std::string* reason)
 {
     std::string problem;
     const auto files = sheetDataFiles(sheet.path, sheet.kind, &problem);
@@ -68,6 +70,7 @@ bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
         }
     }
 
+    *dataFiles = files;
     *openPath = sheet.path;
     const std::string text = readText(sheet.path);
     if (sheet.kind == SheetKind::Cue) {
@@ -96,6 +99,36 @@ bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
     return true;
 }
 
+// Opens the image at openPath (the user's file, or a staged copy of its sheet) in libcdio and
+// reads its table of contents; a message names the user's file.
+bool readImage(const std::filesystem::path& openPath, const std::filesystem::path& path,
+    driver_id_t driver, OpenedImage* image, std::string* reason)
+{
+    CdioLogCapture capture;
+    image->cdio = openCdio(openPath.string(), driver);
+    if (!image->cdio) {
+        std::string said = capture.firstMessage();
+        // libcdio names the staged copy; the user knows the original.
+        if (const std::string staged = openPath.string(); openPath != path) {
+            for (std::size_t at = said.find(staged); at != std::string::npos;
+                 at = said.find(staged, at + path.string().size()))
+                said.replace(at, staged.size(), path.string());
+        }
+        if (driver == DRIVER_UNKNOWN)
+            *reason = "it is not a CUE/BIN, cdrdao TOC or NRG disc image";
+        else if (said.empty())
+            *reason = "it is not a disc image libcdio can read";
+        else
+            *reason = "libcdio cannot read it (" + said + ")";
+        return false;
+    }
+    auto contents = readDiscContents(image->cdio.get(), reason);
+    if (!contents)
+        return false;
+    image->contents = std::move(*contents);
+    return true;
+}
+
 } // namespace
 
 std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::string* message)
@@ -120,45 +153,52 @@ std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::str
 
     OpenedImage image;
     std::filesystem::path openPath = path;
+    // An image without a sheet (a Nero image, a lone BIN) is its own data file.
+    std::vector<std::filesystem::path> dataFiles { path };
     std::string extension = lowerExtension(path);
     std::filesystem::path cue = path;
     if (extension == ".bin")
         cue.replace_extension(".cue");
     if ((extension == ".cue" || extension == ".bin")
         && std::filesystem::is_regular_file(cue, error)) {
-        if (!prepareSheet(
-                { cue, SheetKind::Cue, "its cue sheet" }, &openPath, &image.staging, &reason))
+        if (!prepareSheet({ cue, SheetKind::Cue, "its cue sheet" }, &openPath, &image.staging,
+                &dataFiles, &reason))
             return refuse();
         extension = ".cue";
     } else if (extension == ".toc") {
-        if (!prepareSheet(
-                { path, SheetKind::Toc, "its TOC file" }, &openPath, &image.staging, &reason))
+        if (!prepareSheet({ path, SheetKind::Toc, "its TOC file" }, &openPath, &image.staging,
+                &dataFiles, &reason))
             return refuse();
     }
 
-    CdioLogCapture capture;
     const driver_id_t driver = driverFor(extension);
-    image.cdio = openCdio(openPath.string(), driver);
-    if (!image.cdio) {
-        std::string said = capture.firstMessage();
-        // libcdio names the staged copy; the user knows the original.
-        if (const std::string staged = openPath.string(); openPath != path) {
-            for (std::size_t at = said.find(staged); at != std::string::npos;
-                 at = said.find(staged, at + path.string().size()))
-                said.replace(at, staged.size(), path.string());
-        }
-        if (driver == DRIVER_UNKNOWN)
-            reason = "it is not a CUE/BIN, cdrdao TOC or NRG disc image";
-        else if (said.empty())
-            reason = "it is not a disc image libcdio can read";
-        else
-            reason = "libcdio cannot read it (" + said + ")";
+    // Taken before libcdio reads them, so that a change while it does is a change.
+    image.dataFiles = recordDataFiles(dataFiles);
+    // libcdio's parsers trust the files they read and some inputs crash them (a two-line TOC
+    // divides by zero): a copy of the process reads the image first, and only an image it read
+    // to the end is opened here.
+    const auto read = [&](OpenedImage* into, std::string* why) {
+        return readImage(openPath, path, driver, into, why);
+    };
+    const IsolatedResult trial = runIsolated([&](std::string* why) {
+        OpenedImage scratch;
+        return read(&scratch, why);
+    });
+    switch (trial.outcome) {
+    case IsolatedOutcome::Succeeded:
+        break;
+    case IsolatedOutcome::Failed:
+        reason = trial.text;
+        return refuse();
+    case IsolatedOutcome::Died:
+        reason = "libcdio broke down reading it (" + trial.text + ")";
+        return refuse();
+    case IsolatedOutcome::TimedOut:
+        reason = "libcdio did not finish reading it";
         return refuse();
     }
-    auto contents = readDiscContents(image.cdio.get(), &reason);
-    if (!contents)
+    if (!read(&image, &reason))
         return refuse();
-    image.contents = std::move(*contents);
     return image;
 }
 

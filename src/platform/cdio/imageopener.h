@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/cdio/cdiohandle.h"
+#include "platform/cdio/imagedatafiles.h"
 #include "platform/cdio/stagedsheet.h"
 #include "platform/drive.h"
 
@@ -8,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vantrak {
 
@@ -16,6 +18,7 @@ struct OpenedImage {
     std::unique_ptr<StagedSheet> staging; // declared first: it must outlive the handle
     CdioHandle cdio;
     DiscContents contents;
+    std::vector<ImageDataFile> dataFiles; // what the audio is read from, as it was
 };
 
 // Opens a CUE/BIN, cdrdao TOC or NRG image through libcdio's own image drivers. A bad path or

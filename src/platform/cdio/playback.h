@@ -4,6 +4,7 @@
 #include "platform/cdio/playplan.h"
 
 #include <optional>
+#include <string>
 
 namespace vantrak {
 
@@ -25,6 +26,8 @@ public:
         // While playing: the end of the stretch being played, up to which the position may
         // be taken to run on between pumps (0: it may not).
         int runEnd = 0;
+        // With discGone: why the disc could no longer be read, when the user should be told.
+        std::string problem = {};
     };
 
     virtual ~Playback() = default;

@@ -3,6 +3,7 @@
 #include "platform/drive.h"
 
 #include <span>
+#include <string>
 
 namespace vantrak {
 
@@ -16,6 +17,9 @@ public:
     virtual bool read(int frame, int count, std::span<char> out) = 0;
     // What error correction met since the reader was made; plain reads meet nothing.
     virtual ReadErrors errors() const { return {}; }
+    // After a read gave false: why, as a sentence for the user, when there is more to say
+    // than that the disc went away.
+    virtual std::string problem() const { return {}; }
 };
 
 } // namespace vantrak

@@ -4,6 +4,7 @@
 #include "platform/cdwrapper.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/messageboxes.h"
 #include "platform/ui/picturestrip.h"
 #include "player/readoutrules.h"
 #include "player/tickrules.h"
@@ -45,6 +46,13 @@ void MainLoop::Timer1_Timer()
 
     if (player.StandbyActive) {
         blinkStandby();
+        return;
+    }
+    // A disc that could no longer be read while it played (an image cut short under it): the
+    // drive has let go of it, and the user hears why the music stopped, once. The next tick
+    // finds no disc and stops the player as for any disc taken out.
+    if (const std::string problem = device.drive().takeProblem(); !problem.empty()) {
+        m_music.services().boxes.show(QString::fromStdString(problem), kMbOk | kMbIconExclamation);
         return;
     }
     if (device.TimeFormat() != kTimeFormatTmsf)

@@ -29,7 +29,9 @@ std::unique_ptr<Music> StartVantrak(const Services& services, CdDevice& device,
     SingleInstance& instance, const std::filesystem::path& catalogueDirectory)
 {
     services.pointer.setBusy(true);
-    if (!instance.acquire()) {
+    // Only another live copy refuses the start: a lock that cannot be taken at all says
+    // nothing about other copies, and refusing then would lock the user out of the player.
+    if (instance.acquire() == SingleInstance::Acquired::HeldByOther) {
         services.boxes.show(QString::fromLatin1(kSecondCopyMessage), kMbOk | kMbIconCritical);
         services.pointer.setBusy(false);
         return nullptr;

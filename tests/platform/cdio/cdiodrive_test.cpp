@@ -1,14 +1,19 @@
 #include "platform/cdio/cdiodrive.h"
 #include "platform/cdio/digitalplayback.h"
 #include "platform/cdio/imagedisc.h"
+#include "platform/cdio/nullaudiosink.h"
 #include "recordingsink.h"
+#include "support/processusage.h"
 #include "testimages.h"
 #include "toneanalysis.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <functional>
 #include <gtest/gtest.h>
 #include <mutex>
+#include <optional>
+#include <random>
 
 namespace vantrak {
 namespace {
@@ -305,18 +310,6 @@ TEST_F(CdioDriveTest, ListsADataTrackAndPassesOverIt)
     EXPECT_EQ(drive->positionFrame(), 375);
 }
 
-TEST_F(CdioDriveTest, UnreadableSectorsPlayAsSilenceAndPlayGoesOn)
-{
-    auto drive = open(threeTones);
-    // Half of track 2 and all of track 3 are cut off after the image was opened.
-    std::filesystem::resize_file(folder / "three.bin", 225 * kSectorBytes);
-    drive->play(150, 600);
-    advance(*drive, 6000);
-    EXPECT_EQ(drive->state(), State::Stopped);
-    EXPECT_EQ(drive->positionFrame(), 600);
-    expectRuns(heard(), { { 440, 150 }, { 660, 75 }, { 0, 225 } });
-}
-
 TEST_F(CdioDriveTest, EjectOpensTheTrayAndInsertClosesItOnANewImage)
 {
     Gate gate;
@@ -362,6 +355,29 @@ TEST_F(CdioDriveTest, ABadImageLeavesTheTrayOpenWithTheReason)
         << drive->loadProblem();
 }
 
+// An image that kills libcdio's parser, inserted into a running drive (a drop on the window, the
+// File menu): the tray stays open with the reason, and the drive plays the next good image.
+TEST_F(CdioDriveTest, AnImageThatBreaksLibcdioLeavesTheDriveRunning)
+{
+    auto drive = open(threeTones);
+    drive->play(150, 600);
+    advance(*drive, 300);
+    test::writeText(folder / "a.bin", std::string(4 * kSectorBytes, '\0'));
+    test::writeText(folder / "x.toc", "TRACK\nFILE \"a.bin\"");
+    drive->insertImage((folder / "x.toc").string());
+    drive->sync();
+    EXPECT_EQ(drive->state(), State::Open);
+    EXPECT_NE(drive->loadProblem().find("libcdio broke down reading it"), std::string::npos)
+        << drive->loadProblem();
+
+    drive->insertImage(threeTones.string());
+    drive->sync();
+    ASSERT_EQ(drive->state(), State::Stopped);
+    drive->play(150, 600);
+    advance(*drive, 500);
+    EXPECT_EQ(drive->state(), State::Playing);
+}
+
 TEST_F(CdioDriveTest, ADiscPulledOutWhilePlayingLeavesTheTrayOpen)
 {
     auto gone = std::make_shared<std::atomic<bool>>(false);
@@ -375,6 +391,125 @@ TEST_F(CdioDriveTest, ADiscPulledOutWhilePlayingLeavesTheTrayOpen)
     drive->play(150, 600);
     drive->sync();
     EXPECT_EQ(drive->state(), State::Open);
+}
+
+// An image whose data file is cut short, replaced or removed while it plays is no longer the
+// disc that was loaded: libcdio would read the missing part as silence. Play stops, the tray
+// lets go of the image, and the drive tells why once.
+TEST_F(CdioDriveTest, AnImageChangedUnderItWhilePlayingStopsWithOneProblem)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path& bin)> change;
+        const char* reason;
+    };
+    const Case cases[] = {
+        // Half of track 2 and all of track 3 cut off after the image was opened, before play.
+        { "cut_before_play", nullptr, "was cut short" },
+        { "cut_short",
+            [](const std::filesystem::path& bin) {
+                std::filesystem::resize_file(bin, 200 * kSectorBytes);
+            },
+            "was cut short" },
+        { "replaced",
+            [this](const std::filesystem::path& bin) {
+                test::writeToneImage(folder, "other", { { 440, 600 } });
+                std::filesystem::rename(folder / "other.bin", bin);
+            },
+            "was replaced by another file" },
+        { "removed", [](const std::filesystem::path& bin) { std::filesystem::remove(bin); },
+            "is gone" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto cue = test::writeToneImage(folder, c.name, { { 440, 300 }, { 660, 300 } });
+        const auto bin = folder / (std::string(c.name) + ".bin");
+        auto drive = open(cue);
+        recording->bytes.clear();
+        if (!c.change)
+            std::filesystem::resize_file(bin, 225 * kSectorBytes);
+        drive->play(150, 750);
+        advance(*drive, 500);
+        if (c.change) {
+            ASSERT_EQ(drive->state(), State::Playing);
+            c.change(bin);
+        }
+        advance(*drive, 1000);
+        EXPECT_EQ(drive->state(), State::Open);
+        const std::string problem = drive->takeProblem();
+        EXPECT_TRUE(problem.starts_with("Vantrak stopped playing the disc image \"" + cue.string()))
+            << problem;
+        EXPECT_NE(problem.find(c.reason), std::string::npos) << problem;
+        EXPECT_EQ(drive->takeProblem(), "") << "told once";
+        advance(*drive, 1000);
+        EXPECT_EQ(drive->state(), State::Open);
+        EXPECT_EQ(drive->takeProblem(), "");
+        for (const ToneRun& run : heard())
+            EXPECT_NE(run.frequency, 0) << "no silence is played for what was cut off";
+    }
+}
+
+// A data file that only grows (an image still being written) plays on.
+TEST_F(CdioDriveTest, AnImageWhoseDataFileGrowsPlaysOn)
+{
+    auto drive = open(threeTones);
+    drive->play(150, 600);
+    advance(*drive, 500);
+    std::filesystem::resize_file(folder / "three.bin", 700 * kSectorBytes);
+    advance(*drive, 1000);
+    EXPECT_EQ(drive->state(), State::Playing);
+    EXPECT_EQ(drive->takeProblem(), "");
+}
+
+// Hours of random use of a real image drive in simulated time: play, stop, seeks, the tray out
+// and in on other images. Memory, open files, threads and child processes (each image is read
+// first in a child) must level off.
+TEST_F(CdioDriveTest, HoursOfRandomUseLevelOff)
+{
+    constexpr std::int64_t kHourMs = 3'600'000;
+    const auto other = test::writeToneImage(folder, "other", { { 660, 300 }, { 880, 300 } });
+    auto drive = std::make_unique<CdioDrive>(std::make_unique<ImageDisc>(threeTones),
+        std::make_unique<DigitalPlayback>(std::make_unique<NullAudioSink>(clock)), clock);
+    drive->sync();
+    std::mt19937 random(1220);
+    const std::int64_t start = clock.nowMs();
+    std::optional<test::ProcessUsage> settled;
+    int inserts = 0;
+    while (clock.nowMs() - start < 2 * kHourMs) {
+        switch (random() % 6) {
+        case 0:
+        case 1:
+            drive->play(150 + static_cast<int>(random() % 400), 99999);
+            break;
+        case 2:
+            drive->stop();
+            break;
+        case 3:
+            drive->seek(150 + static_cast<int>(random() % 400));
+            break;
+        default:
+            drive->eject();
+            drive->sync();
+            drive->insertImage((random() % 2 ? other : threeTones).string());
+            ++inserts;
+            break;
+        }
+        // Long stretches of play in large steps: the null sink is paced by the clock alone.
+        const int stretch = 1000 + static_cast<int>(random() % 20'000);
+        for (int ms = 0; ms < stretch; ms += 200) {
+            clock.advance(200);
+            drive->sync();
+        }
+        if (!settled && clock.nowMs() - start >= kHourMs / 2)
+            settled = test::processUsageNow();
+    }
+    const test::ProcessUsage end = test::processUsageNow();
+    ASSERT_TRUE(settled);
+    EXPECT_GT(inserts, 100);
+    EXPECT_LE(end.memoryKb, settled->memoryKb + 8 * 1024);
+    EXPECT_EQ(end.openFiles, settled->openFiles);
+    EXPECT_EQ(end.threads, settled->threads);
+    EXPECT_EQ(end.children, 0);
 }
 
 } // namespace

@@ -162,3 +162,37 @@ TEST(OpenImage, RefusesBadImagesWithAReason)
 
 } // namespace
 } // namespace vantrak
+
+namespace vantrak {
+namespace {
+
+// Files that crash libcdio's own parsers when it reads them in this process. Each must come
+// back as a refused image, and the program must live on to open a good one.
+TEST(OpenImage, AnImageThatBreaksLibcdioIsRefusedAndTheProgramLivesOn)
+{
+    struct Case {
+        const char* name;
+        const char* file;
+        std::string text;
+    };
+    const Case cases[] = {
+        { "toc_track_without_mode", "x.toc", "TRACK\nFILE \"a.bin\"" },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        writeText(folder / "a.bin", std::string(4 * kSectorBytes, '\0'));
+        writeText(folder / c.file, c.text);
+        std::string message;
+        EXPECT_FALSE(openImage(folder / c.file, &message).has_value());
+        EXPECT_TRUE(message.starts_with("Vantrak cannot play the disc image \""
+            + (folder / c.file).string() + "\": libcdio broke down reading it"))
+            << message;
+    }
+    const TempFolder folder;
+    std::string message;
+    EXPECT_TRUE(openImage(writeToneImage(folder, "good", { { 440, 10 } }), &message)) << message;
+}
+
+} // namespace
+} // namespace vantrak

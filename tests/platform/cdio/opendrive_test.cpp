@@ -40,6 +40,9 @@ TEST_F(OpenDriveTest, PlaysAGoodImage)
 TEST_F(OpenDriveTest, ABadChoiceGivesAMessageAndAnEmptyTray)
 {
     test::writeText(folder / "notes.txt", "not a drive");
+    // A two-line TOC file that kills libcdio's cdrdao parser.
+    test::writeText(folder / "a.bin", std::string(4 * kSectorBytes, '\0'));
+    test::writeText(folder / "x.toc", "TRACK\nFILE \"a.bin\"");
     struct Case {
         const char* name;
         DriveOptions options;
@@ -49,6 +52,9 @@ TEST_F(OpenDriveTest, ABadChoiceGivesAMessageAndAnEmptyTray)
         { "missing_image", { "", (folder / "gone.cue").string(), false, false },
             "Vantrak cannot play the disc image \"" + (folder / "gone.cue").string()
                 + "\": the file does not exist." },
+        { "image_that_kills_libcdio", { "", (folder / "x.toc").string(), false, false },
+            "Vantrak cannot play the disc image \"" + (folder / "x.toc").string()
+                + "\": libcdio broke down reading it (SIGFPE)." },
         { "missing_drive", { (folder / "sr9").string(), "", false, false },
             "Vantrak cannot use the drive \"" + (folder / "sr9").string()
                 + "\": there is no such device." },

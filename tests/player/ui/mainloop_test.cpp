@@ -185,3 +185,35 @@ TEST_F(MusicTest, TheTickOffersScanLockOnlyOutsideAProgramme)
 
 } // namespace
 } // namespace vantrak
+
+namespace vantrak {
+namespace {
+
+// A disc that can no longer be read while it plays (an image cut short under it) stops the
+// player as a disc taken out does, and the user is told why once, not at every tick.
+TEST_F(MusicTest, ADiscThatCanNoLongerBeReadStopsThePlayerWithOneMessage)
+{
+    startWithDisc();
+    press(SoundBar::Button::Play);
+    poll();
+    s.clock.advance(30'000);
+    poll();
+    ASSERT_EQ(text(music->Status), "PLAYING");
+
+    const std::string problem
+        = "Vantrak stopped playing the disc image \"disc.cue\": its data "
+          "file \"disc.bin\" was cut short, so the disc can no longer be read.";
+    drive->loseDisc(problem);
+    s.boxes.answer(kIdOk);
+    for (int i = 0; i < 4; ++i)
+        poll();
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(s.boxes.shown()[0].text.toStdString(), problem);
+    EXPECT_EQ(s.boxes.shown()[0].style, kMbOk | kMbIconExclamation);
+    EXPECT_EQ(text(music->Status), "INSERT CD");
+    EXPECT_FALSE(music->player().Playing);
+    EXPECT_EQ(buttons(), kButtonsOff);
+}
+
+} // namespace
+} // namespace vantrak

@@ -3,11 +3,19 @@
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/twips.h"
 #include "player/ui/startup.h"
+#include "support/files.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace vantrak {
 namespace {
@@ -125,7 +133,7 @@ TEST(StartVantrak, RefusesASecondCopy)
     QTemporaryDir dir;
     const QString lock = dir.filePath("vantrak.lock");
     SingleInstance first(lock);
-    ASSERT_TRUE(first.acquire());
+    ASSERT_EQ(first.acquire(), SingleInstance::Acquired::Held);
 
     ScriptedServices s;
     s.boxes.answer(kIdOk);
@@ -136,6 +144,104 @@ TEST(StartVantrak, RefusesASecondCopy)
     EXPECT_EQ(s.boxes.shown()[0].text, "You cannot run two copies of Vantrak!");
     EXPECT_EQ(s.boxes.shown()[0].style, kMbIconCritical);
     EXPECT_FALSE(s.pointer.isBusy());
+}
+
+// Sets an environment variable for the life of the object, then puts the old value back.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::optional<QString>& value)
+        : m_name(name)
+    {
+        if (const char* old = std::getenv(name))
+            m_saved = old;
+        if (value)
+            ::setenv(name, value->toLocal8Bit().constData(), 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (m_saved)
+            ::setenv(m_name, m_saved->c_str(), 1);
+        else
+            ::unsetenv(m_name);
+    }
+
+private:
+    const char* m_name;
+    std::optional<std::string> m_saved;
+};
+
+// What lies where the lock goes says nothing about another copy: a file left empty or with
+// something else in it, a folder by that name, or files and folders that another user put in
+// the shared temporary directory. None of them may refuse the start.
+TEST(StartVantrak, OnlyALiveCopyRefusesTheStart)
+{
+    constexpr uid_t kOtherUser = 65534;
+    const bool canActAsAnotherUser = ::geteuid() == 0;
+    const QString uid = QString::number(::geteuid());
+    struct Case {
+        const char* name;
+        bool needsAnotherUser;
+        bool runtimeDir; // whether XDG_RUNTIME_DIR is set to a private folder
+        std::function<void(const QString& runtime, const QString& temp)> plant;
+    };
+    const Case cases[] = {
+        { "empty_lock_file", false, true,
+            [](const QString& runtime, const QString&) {
+                putFile(runtime + "/vantrak.lock", "");
+            } },
+        { "unparseable_lock_file", false, true,
+            [](const QString& runtime, const QString&) {
+                putFile(runtime + "/vantrak.lock", "not a process\n\x01\x02\n");
+            } },
+        { "folder_in_its_place", false, true,
+            [](const QString& runtime, const QString&) {
+                ASSERT_TRUE(QDir(runtime).mkdir("vantrak.lock"));
+            } },
+        { "lock_planted_by_another_user", true, false,
+            [uid](const QString&, const QString& temp) {
+                const QString planted = temp + "/vantrak-" + uid + ".lock";
+                // It names a live process (this one), as a copy holding the lock would.
+                putFile(planted,
+                    QByteArray::number(::getpid()) + "\n"
+                        + QCoreApplication::applicationName().toUtf8() + "\n"
+                        + QSysInfo::machineHostName().toUtf8() + "\n");
+                ASSERT_EQ(
+                    ::chown(QFile::encodeName(planted).constData(), kOtherUser, kOtherUser), 0);
+            } },
+        { "folder_planted_by_another_user", true, false,
+            [uid](const QString&, const QString& temp) {
+                const QByteArray folder = QFile::encodeName(temp + "/vantrak-" + uid);
+                ASSERT_EQ(::mkdir(folder.constData(), 0777), 0);
+                ASSERT_EQ(::chmod(folder.constData(), 0777), 0);
+                ASSERT_EQ(::chown(folder.constData(), kOtherUser, kOtherUser), 0);
+                putFile(QString::fromLocal8Bit(folder) + "/vantrak.lock", "");
+            } },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.needsAnotherUser && !canActAsAnotherUser)
+            continue; // only root can make a file another user owns
+        QTemporaryDir runtime;
+        QTemporaryDir temp;
+        ASSERT_TRUE(runtime.isValid() && temp.isValid());
+        // The shared temporary directory: anyone may add to it.
+        ASSERT_EQ(::chmod(QFile::encodeName(temp.path()).constData(), 01777), 0);
+        c.plant(runtime.path(), temp.path());
+        const ScopedVariable runtimeVariable(
+            "XDG_RUNTIME_DIR", c.runtimeDir ? std::make_optional(runtime.path()) : std::nullopt);
+        const ScopedVariable tempVariable("TMPDIR", temp.path());
+
+        ScriptedServices s;
+        CdDevice device(std::make_unique<SimulatedDrive>(s.clock));
+        SingleInstance instance;
+        auto music = StartVantrak(s.services(), device, instance);
+        EXPECT_NE(music, nullptr);
+        EXPECT_TRUE(s.boxes.shown().empty());
+        music.reset();
+        QFile::remove(SettingsFilePath());
+    }
 }
 
 TEST(StartVantrak, ShowsTheWindowAndWritesTheFirstStartSettings)
