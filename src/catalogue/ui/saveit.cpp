@@ -62,6 +62,13 @@ Saveit::Saveit(const Services& services, SaveitHost& host, TitleEditState& title
     Form_Load(sources);
 }
 
+Saveit::~Saveit()
+{
+    // The title box's list goes before the box while the dialog is taken down, and the box
+    // then tells of a new choice; this dialog is no longer there to take it.
+    Title->disconnect(this);
+}
+
 void Saveit::Form_Load(const SaveitSources& sources)
 {
     move(twipsToPixels(static_cast<double>(ReadNumber(m_settings, kSavePositionLeft))),

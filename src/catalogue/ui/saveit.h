@@ -64,6 +64,7 @@ class Saveit final : public QDialog {
 public:
     Saveit(const Services& services, SaveitHost& host, TitleEditState& titleEdit,
         const SaveitSources& sources, QWidget* parent = nullptr);
+    ~Saveit() override;
 
     void OK_Click();
     void Cancel_Click();

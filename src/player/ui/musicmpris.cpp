@@ -51,10 +51,12 @@ MusicMpris::MusicMpris(Music& music)
     // Titles typed into the track list change what a client sees without a tick writing.
     const QAbstractItemModel* titles = m_music.TrackList->model();
     auto dirty = [this] { m_dirty = m_titlesChanged = true; };
-    QObject::connect(titles, &QAbstractItemModel::dataChanged, &m_music, dirty);
-    QObject::connect(titles, &QAbstractItemModel::rowsInserted, &m_music, dirty);
-    QObject::connect(titles, &QAbstractItemModel::rowsRemoved, &m_music, dirty);
-    QObject::connect(titles, &QAbstractItemModel::modelReset, &m_music, dirty);
+    m_connections = {
+        QObject::connect(titles, &QAbstractItemModel::dataChanged, &m_music, dirty),
+        QObject::connect(titles, &QAbstractItemModel::rowsInserted, &m_music, dirty),
+        QObject::connect(titles, &QAbstractItemModel::rowsRemoved, &m_music, dirty),
+        QObject::connect(titles, &QAbstractItemModel::modelReset, &m_music, dirty),
+    };
     m_music.setTickObserver([this] {
         ++m_ticks;
         check();
@@ -66,6 +68,8 @@ MusicMpris::MusicMpris(Music& music)
 
 MusicMpris::~MusicMpris()
 {
+    for (const QMetaObject::Connection& connection : m_connections)
+        QObject::disconnect(connection);
     m_music.setTickObserver(nullptr);
 }
 

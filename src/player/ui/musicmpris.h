@@ -4,7 +4,9 @@
 #include "player/ui/soundbar.h"
 #include "shell/mpris/mprishost.h"
 
+#include <QMetaObject>
 #include <cstdint>
+#include <vector>
 
 namespace vantrak {
 
@@ -59,6 +61,8 @@ private:
     MprisState m_state;
     Gate m_gate;
     bool m_dirty = true;
+    // Ours to end: the window may outlive this adapter.
+    std::vector<QMetaObject::Connection> m_connections;
     // What the track's texts were worked out from.
     struct TrackKey {
         int number = -1;
