@@ -59,7 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto length = std::filesystem::file_size(dir / std::string(kCatalogueFileName));
     check(length % kRecordSize == 0);
     check(conversion.converted == (size % kRecordSize != 0));
-    const int count = CountEntries(dir);
+    const EntryCount counted = CountEntries(dir);
+    check(counted.has_value());
+    const int count = *counted;
     check(count == static_cast<int>(length / kRecordSize));
     const CatalogueIndex index = LoadCatalogueIndex(dir);
     check(index.size() == static_cast<std::size_t>(count));
@@ -76,12 +78,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CatalogueEntry added;
     added.Title = u"Added";
     check(!WriteEntry(dir, count + 1, added).has_value());
-    check(CountEntries(dir) == count + 1);
+    check(CountEntries(dir).value_or(-1) == count + 1);
     const RewriteResult rewrite = RewriteWithout(dir, removed);
     check(!rewrite.error.has_value());
     check(rewrite.remaining == kept); // "Added" goes too
     if (kept > 0)
         check(ReadEntry(dir, kept).has_value() && !removed(*ReadEntry(dir, kept)));
-    check(CountEntries(dir) == rewrite.remaining);
+    check(CountEntries(dir).value_or(-1) == rewrite.remaining);
     return 0;
 }

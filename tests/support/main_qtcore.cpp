@@ -1,9 +1,10 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
-// For tests of the Qt Multimedia sinks: with an application object, Qt takes its sound
-// server connection down when the application ends, as in the program, instead of in the
-// static destructors, where it could race its own PulseAudio thread at exit.
+// For the tests of the drive and the sinks: the drive's thread runs a Qt event loop, which
+// needs an application object, and with one that lives as long as the program, Qt takes its
+// sound server connection down in order when the program ends, as in Vantrak itself, instead
+// of racing its own PulseAudio thread in the static destructors.
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
