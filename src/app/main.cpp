@@ -4,6 +4,7 @@
 #include "platform/cdio/imageopener.h"
 #include "platform/cdio/opendrive.h"
 #include "platform/clock.h"
+#include "platform/processend.h"
 #include "platform/randomsource.h"
 #include "platform/simulateddrive.h"
 #include "platform/singleinstance.h"
@@ -85,7 +86,7 @@ std::optional<std::filesystem::path> catalogueFolder(const CommandLine& line)
 
 } // namespace
 
-int main(int argc, char** argv)
+int RunVantrak(int argc, char** argv)
 {
     // The command line is read before the window system is touched, so --help and --version
     // work without a display.
@@ -184,4 +185,9 @@ int main(int argc, char** argv)
         });
     }
     return app.exec();
+}
+
+int main(int argc, char** argv)
+{
+    EndProcess(RunVantrak(argc, argv));
 }

@@ -11,9 +11,15 @@ class Timeout(AssertionError):
     pass
 
 
+# A slower build of the program (the sanitizer build) or a loaded machine gets more time: the
+# waits still end as soon as their condition holds.
+PATIENCE = float(os.environ.get("VANTRAK_TEST_PATIENCE", "1"))
+
+
 def wait_for(what, condition, seconds=15.0, step=0.05):
-    """Polls condition() until it returns something truthy; fails after `seconds`."""
-    deadline = time.monotonic() + seconds
+    """Polls condition() until it returns something truthy; fails after `seconds` (times the
+    run's patience)."""
+    deadline = time.monotonic() + seconds * PATIENCE
     while True:
         value = condition()
         if value:
