@@ -175,20 +175,12 @@ std::vector<std::uint64_t> recordsPicked(const FileDescriptor& source, const Pic
     return removed;
 }
 
-} // namespace
-
-RewriteResult RewriteWithout(const std::filesystem::path& directory,
-    const std::function<bool(const CatalogueEntry&)>& remove)
+// A deletion's outcome: the entries left, or the failure and what the file now holds.
+template <typename Rewrite>
+RewriteResult rewriteReporting(const std::filesystem::path& directory, const Rewrite& rewrite)
 {
     try {
-        const std::filesystem::path path = cataloguePath(directory);
-        const FileDescriptor source = OpenFile(path, O_RDONLY | O_CREAT);
-        const std::uint64_t records = SizeOf(source.get()) / kRecordSize;
-        const auto removed
-            = recordsPicked(source, [&](std::span<const std::uint8_t, kRecordSize> record) {
-                  return remove(DecodeEntry(record));
-              });
-        return { rewriteWithoutRecords(directory, path, source, records, removed), std::nullopt };
+        return { rewrite(), std::nullopt };
     } catch (const ReplaceOutcomeUnknown& failure) {
         return { CountEntries(directory).value_or(0),
             UncertainCatalogueFailure(u"delete entries from", failure) };
@@ -198,11 +190,28 @@ RewriteResult RewriteWithout(const std::filesystem::path& directory,
     }
 }
 
+} // namespace
+
+RewriteResult RewriteWithout(const std::filesystem::path& directory,
+    const std::function<bool(const CatalogueEntry&)>& remove)
+{
+    return rewriteReporting(directory, [&] {
+        const std::filesystem::path path = cataloguePath(directory);
+        const FileDescriptor source = OpenFile(path, O_RDONLY | O_CREAT);
+        const std::uint64_t records = SizeOf(source.get()) / kRecordSize;
+        const auto removed
+            = recordsPicked(source, [&](std::span<const std::uint8_t, kRecordSize> record) {
+                  return remove(DecodeEntry(record));
+              });
+        return rewriteWithoutRecords(directory, path, source, records, removed);
+    });
+}
+
 RewriteResult RewriteWithout(const std::filesystem::path& directory, const CatalogueIndex& index,
     const std::function<bool(std::size_t position)>& mayRemove,
     const std::function<bool(const CatalogueIndexFields&)>& remove)
 {
-    try {
+    return rewriteReporting(directory, [&] {
         const std::filesystem::path path = cataloguePath(directory);
         const FileDescriptor source = OpenFile(path, O_RDONLY | O_CREAT);
         const std::uint64_t records = SizeOf(source.get()) / kRecordSize;
@@ -223,14 +232,8 @@ RewriteResult RewriteWithout(const std::filesystem::path& directory, const Catal
                 return remove(DecodeIndexFields(record));
             });
         }
-        return { rewriteWithoutRecords(directory, path, source, records, removed), std::nullopt };
-    } catch (const ReplaceOutcomeUnknown& failure) {
-        return { CountEntries(directory).value_or(0),
-            UncertainCatalogueFailure(u"delete entries from", failure) };
-    } catch (const std::exception& failure) {
-        return { CountEntries(directory).value_or(0),
-            CatalogueFailure(u"delete entries from", failure) };
-    }
+        return rewriteWithoutRecords(directory, path, source, records, removed);
+    });
 }
 
 } // namespace vantrak

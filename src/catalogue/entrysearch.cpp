@@ -9,19 +9,30 @@
 
 namespace vantrak {
 
+namespace {
+
+// The catalogue opened for reading; nothing when there is none. Any other failure throws.
+std::optional<fileio::FileDescriptor> openCatalogue(const std::filesystem::path& directory)
+{
+    try {
+        return fileio::OpenFile(fileio::FindFile(directory, kCatalogueFileName), O_RDONLY);
+    } catch (const std::system_error& failure) {
+        if (failure.code() == std::errc::no_such_file_or_directory)
+            return std::nullopt;
+        throw;
+    }
+}
+
+} // namespace
+
 EntrySearch FirstEntryWhere(const std::filesystem::path& directory,
     const std::function<bool(const CatalogueIndexFields&)>& matches)
 {
     try {
-        fileio::FileDescriptor fd;
-        try {
-            fd = fileio::OpenFile(fileio::FindFile(directory, kCatalogueFileName), O_RDONLY);
-        } catch (const std::system_error& failure) {
-            // No catalogue holds no entry.
-            if (failure.code() == std::errc::no_such_file_or_directory)
-                return std::optional<FoundEntry>();
-            throw;
-        }
+        const std::optional<fileio::FileDescriptor> opened = openCatalogue(directory);
+        if (!opened)
+            return std::optional<FoundEntry>(); // no catalogue holds no entry
+        const fileio::FileDescriptor& fd = *opened;
         fileio::RecordReader reader(fd.get(), kRecordSize);
         int record = 0;
         for (auto chunk = reader.next(); !chunk.empty(); chunk = reader.next()) {
@@ -43,15 +54,10 @@ EntrySearch FirstEntryWhere(const std::filesystem::path& directory, const Catalo
     const std::function<bool(const CatalogueIndexFields&)>& matches)
 {
     try {
-        fileio::FileDescriptor fd;
-        try {
-            fd = fileio::OpenFile(fileio::FindFile(directory, kCatalogueFileName), O_RDONLY);
-        } catch (const std::system_error& failure) {
-            // No catalogue holds no entry.
-            if (failure.code() == std::errc::no_such_file_or_directory)
-                return std::optional<FoundEntry>();
-            throw;
-        }
+        const std::optional<fileio::FileDescriptor> opened = openCatalogue(directory);
+        if (!opened)
+            return std::optional<FoundEntry>(); // no catalogue holds no entry
+        const fileio::FileDescriptor& fd = *opened;
         const std::uint64_t records = fileio::SizeOf(fd.get()) / kRecordSize;
         if (records != index.size())
             return FirstEntryWhere(directory, matches);
@@ -62,7 +68,8 @@ EntrySearch FirstEntryWhere(const std::filesystem::path& directory, const Catalo
             if (fileio::ReadAt(fd.get(), record, position * kRecordSize) != record.size())
                 throw std::system_error(std::make_error_code(std::errc::io_error), "short read");
             if (matches(DecodeIndexFields(record)))
-                return std::optional(FoundEntry { static_cast<int>(position) + 1, DecodeEntry(record) });
+                return std::optional(
+                    FoundEntry { static_cast<int>(position) + 1, DecodeEntry(record) });
         }
     } catch (const std::exception& failure) {
         return CatalogueFailure(u"read", failure);

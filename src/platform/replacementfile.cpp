@@ -170,7 +170,8 @@ void ReplacementFile::copyFrom(int source, std::uint64_t offset, std::uint64_t l
         const auto want = static_cast<std::size_t>(std::min<std::uint64_t>(length, buffer.size()));
         std::size_t got = 0;
         while (got < want) {
-            const ssize_t n = ::pread(source, buffer.data() + got, want - got, from + static_cast<off_t>(got));
+            const ssize_t n
+                = ::pread(source, buffer.data() + got, want - got, from + static_cast<off_t>(got));
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0)

@@ -169,7 +169,8 @@ void Saveit::OK_Click()
 {
     m_services.pointer.setBusy(true);
     const EditorFields saving = fields();
-    const EditorSave saved = SaveEditorEntry(m_directory, m_index, saving, m_host.readDiscIdentity());
+    const EditorSave saved
+        = SaveEditorEntry(m_directory, m_index, saving, m_host.readDiscIdentity());
     if (saved.error) {
         // What the main window shows of the catalogue follows the file, whatever it holds.
         if (saved.error->mayHaveChanged)
