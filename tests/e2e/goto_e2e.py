@@ -13,10 +13,10 @@ reader does and expects the count box to show. Last, with a shell-script control
 import os
 import subprocess
 import sys
-import tempfile
 import time
 
-SKIP = 77
+import session  # beside this file
+
 
 
 def main():
@@ -24,27 +24,14 @@ def main():
         print("usage: goto_e2e.py VANTRAK")
         return 2
     program = sys.argv[1]
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("no X display or session bus: skipped")
-        return SKIP
-    try:
-        import atspi  # noqa: F401  (our helpers, beside this file)
-    except ImportError as error:
-        print("pyatspi is missing (%s): skipped" % error)
-        return SKIP
+    reason = session.skip_reason()
+    if reason:
+        print(reason + ": skipped")
+        return session.SKIP
     from atspi import application, by_description, by_role_and_name, press, text_of, wait_for
     import pyatspi
 
-    home = tempfile.mkdtemp(prefix="vantrak-e2e-")
-    env = dict(os.environ)
-    env.update({
-        "HOME": home,
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        "QT_QPA_PLATFORM": "xcb",
-        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        "QT_ACCESSIBILITY": "1",
-    })
+    home, env = session.private_home("vantrak-e2e-")
     # A controller that is a shell script, already running.
     mixer = os.path.join(home, "mixer.sh")
     with open(mixer, "w") as script:

@@ -10,9 +10,9 @@ when there is no display or bus.
 import os
 import subprocess
 import sys
-import tempfile
 
-SKIP = 77
+import session  # beside this file
+
 MESSAGE = "Vantrak cannot play sound: "
 
 
@@ -21,28 +21,15 @@ def main():
         print("usage: nosound_e2e.py VANTRAK")
         return 2
     program = sys.argv[1]
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("no X display or session bus: skipped")
-        return SKIP
-    try:
-        import atspi  # noqa: F401  (our helpers, beside this file)
-    except ImportError as error:
-        print("pyatspi is missing (%s): skipped" % error)
-        return SKIP
+    reason = session.skip_reason()
+    if reason:
+        print(reason + ": skipped")
+        return session.SKIP
     from atspi import application, by_description, by_role_and_name, press, text_of, walk, wait_for
     import pyatspi
 
-    home = tempfile.mkdtemp(prefix="vantrak-nosound-")
-    env = dict(os.environ)
-    env.update({
-        "HOME": home,
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        "QT_QPA_PLATFORM": "xcb",
-        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        "QT_ACCESSIBILITY": "1",
-        "PULSE_SERVER": "unix:" + os.path.join(home, "no-server-here"),
-    })
+    home, env = session.private_home("vantrak-nosound-")
+    env["PULSE_SERVER"] = "unix:" + os.path.join(home, "no-server-here")
     errors = open(os.path.join(home, "stderr.txt"), "w+")
     proc = subprocess.Popen([program, "--demo"], cwd=home, env=env, stderr=errors)
     try:

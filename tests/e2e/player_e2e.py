@@ -9,9 +9,9 @@ settings file written at exit. Exits 77 (skipped) when there is no display or bu
 import os
 import subprocess
 import sys
-import tempfile
 
-SKIP = 77
+import session  # beside this file
+
 
 
 def main():
@@ -19,28 +19,15 @@ def main():
         print("usage: player_e2e.py VANTRAK OUTDIR")
         return 2
     program, outdir = sys.argv[1], sys.argv[2]
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        print("no X display or session bus: skipped")
-        return SKIP
-    try:
-        import atspi  # noqa: F401  (our helpers, beside this file)
-    except ImportError as error:
-        print("pyatspi is missing (%s): skipped" % error)
-        return SKIP
+    reason = session.skip_reason()
+    if reason:
+        print(reason + ": skipped")
+        return session.SKIP
     from atspi import (application, by_description, by_role_and_name, press, screenshot,
                        text_of, wait_for)
     import pyatspi
 
-    home = tempfile.mkdtemp(prefix="vantrak-e2e-")
-    env = dict(os.environ)
-    env.update({
-        "HOME": home,
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        "QT_QPA_PLATFORM": "xcb",
-        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        "QT_ACCESSIBILITY": "1",
-    })
+    home, env = session.private_home("vantrak-e2e-")
     proc = subprocess.Popen([program, "--simulate", "0:30 0:40 0:35"], cwd=home, env=env)
     try:
         app = wait_for("Vantrak on the accessibility bus", lambda: application("Vantrak"), 30)
