@@ -33,12 +33,12 @@ GoToTrackPlan PlanGoToTrack(int track, bool playing, bool seekBurstOn)
     GoToTrackPlan plan;
     plan.steps.push_back(DeviceStep::From(track));
     if (!playing && seekBurstOn) {
-        plan.steps.push_back(DeviceStep::Issue("Play"));
-        plan.steps.push_back(DeviceStep::Issue("Stop"));
+        plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Play));
+        plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Stop));
         plan.refreshReadouts = true;
     } else {
         plan.steps.push_back(DeviceStep::To(track));
-        plan.steps.push_back(DeviceStep::Issue("Seek"));
+        plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Seek));
     }
     return plan;
 }

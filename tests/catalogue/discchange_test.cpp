@@ -89,7 +89,7 @@ protected:
         auto owned = std::make_unique<SimulatedDrive>(clock);
         drive = owned.get();
         device = std::make_unique<CdDevice>(std::move(owned));
-        device->Command("Open");
+        device->Command(DeviceCommand::Open);
     }
 
     void apply(const IdentifyResult& result)

@@ -52,11 +52,15 @@ TEST(GoToTrackPlan, SeeksOrBurstsToTheTrackStart)
         bool refresh;
     };
     const Case kCases[] = {
-        { "halted", false, false, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
-        { "halted_burst", false, true, { Step::From(4), Step::Issue("Play"), Step::Issue("Stop") },
+        { "halted", false, false, { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek) },
+            false },
+        { "halted_burst", false, true,
+            { Step::From(4), Step::Issue(DeviceCommand::Play), Step::Issue(DeviceCommand::Stop) },
             true },
-        { "playing", true, false, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
-        { "playing_burst", true, true, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
+        { "playing", true, false, { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek) },
+            false },
+        { "playing_burst", true, true,
+            { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek) }, false },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -82,10 +86,10 @@ TEST(GoToTrackPlan, CarriedOutOnADriveReachesTheTrackStart)
         ManualClock clock;
         CdDevice device(std::make_unique<SimulatedDrive>(
             clock, simulatedDisc({ { 3, 0 }, { 3, 0 }, { 3, 0 }, { 3, 0 }, { 3, 0 } })));
-        device.Command("Open");
+        device.Command(DeviceCommand::Open);
         device.setTimeFormat(kTimeFormatTmsf);
         if (c.playing)
-            device.Command("Play");
+            device.Command(DeviceCommand::Play);
         clock.advance(30000);
 
         CarryOut(device, PlanGoToTrack(4, c.playing, c.seekBurst).steps);

@@ -72,9 +72,9 @@ void CloseSequence::whilePlaying(bool& cancel)
     if (eject == kIdYes) {
         player.ScanLockOn = false;
         services.events.letPendingEventsRun();
-        IssueCommand(m_music.device(), "Eject");
+        IssueCommand(m_music.device(), DeviceCommand::Eject);
     } else if (eject == kIdNo) {
-        IssueCommand(m_music.device(), "Stop");
+        IssueCommand(m_music.device(), DeviceCommand::Stop);
     } else {
         cancel = true;
         return;
@@ -91,16 +91,16 @@ void CloseSequence::whileHalted(bool& cancel)
         const int eject
             = m_music.services().boxes.show(QString::fromLatin1(kEjectQuestion), kEjectStyle);
         if (eject == kIdYes) {
-            IssueCommand(device, "Stop");
-            IssueCommand(device, "Eject");
+            IssueCommand(device, DeviceCommand::Stop);
+            IssueCommand(device, DeviceCommand::Eject);
         } else if (eject == kIdNo) {
-            IssueCommand(device, "Stop");
+            IssueCommand(device, DeviceCommand::Stop);
         } else {
             cancel = true;
             return;
         }
     } else {
-        IssueCommand(device, "Stop");
+        IssueCommand(device, DeviceCommand::Stop);
     }
     finish();
 }

@@ -90,7 +90,7 @@ void SoundBar::Open()
     m_writes.setVisible(button(Button::Step), false);
     m_writes.setVisible(button(Button::Back), false);
     m_device.setNotify(false);
-    m_device.Command("Open");
+    m_device.Command(DeviceCommand::Open);
     m_device.setTimeFormat(kTimeFormatTmsf);
     m_statusTimer->start();
 }
@@ -184,14 +184,14 @@ void SoundBar::performOwnAction(Button which)
         m_device.NextAction();
         break;
     case Button::Play:
-        m_device.Command("Play");
+        m_device.Command(DeviceCommand::Play);
         break;
     case Button::Pause:
     case Button::Stop:
-        m_device.Command("Stop");
+        m_device.Command(DeviceCommand::Stop);
         break;
     case Button::Eject:
-        m_device.Command("Eject");
+        m_device.Command(DeviceCommand::Eject);
         if (EjectDone)
             EjectDone();
         break;

@@ -159,7 +159,7 @@ TEST_F(MusicTest, ACompletionNotificationRecordsTheMode)
     press(SoundBar::Button::Play);
     ASSERT_EQ(music->player().LastMode, kModePlaying);
     device->setNotify(true);
-    device->Command("Stop");
+    device->Command(DeviceCommand::Stop);
     EXPECT_EQ(music->player().LastMode, kModeStopped);
 }
 
