@@ -65,7 +65,7 @@ int main(int argc, char** argv)
         std::fputs(helpText("vantrak").c_str(), stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
-        std::fputs(versionText("2.0").c_str(), stdout);
+        std::fputs(versionText(VANTRAK_VERSION).c_str(), stdout);
         return 0;
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "vantrak: %s\nTry 'vantrak --help'.\n", line.error.c_str());
@@ -76,7 +76,7 @@ int main(int argc, char** argv)
 
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vantrak");
-    QApplication::setApplicationVersion("2.0");
+    QApplication::setApplicationVersion(QStringLiteral(VANTRAK_VERSION));
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
     SystemClock clock;

@@ -1,4 +1,4 @@
-#include "programming/ui/fittotape.h"
+#include "programming/ui/tapefit.h"
 
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
