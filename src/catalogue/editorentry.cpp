@@ -1,6 +1,7 @@
 #include "catalogue/editorentry.h"
 
 #include "catalogue/windows1252.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <algorithm>

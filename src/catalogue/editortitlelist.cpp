@@ -1,5 +1,6 @@
 #include "catalogue/editortitlelist.h"
 
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <unordered_map>

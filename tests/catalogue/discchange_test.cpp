@@ -3,6 +3,7 @@
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "platform/simulateddrive.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <gtest/gtest.h>

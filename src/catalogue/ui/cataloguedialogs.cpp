@@ -8,11 +8,11 @@
 #include "platform/cdwrapper.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
+#include "platform/ui/dialogsupport.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/picturestrip.h"
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 
 #include <QAction>

@@ -3,6 +3,7 @@
 #include "catalogue/ui/cataloguedialogs.h"
 #include "platform/cddevice.h"
 #include "platform/ui/busypointer.h"
+#include "platform/ui/controlname.h"
 #include "platform/ui/twips.h"
 #include "platform/val.h"
 #include "player/ui/musiclayout.h"
@@ -38,8 +39,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_discImageInsert(*this)
     , m_shellCommands(*this)
 {
-    setObjectName("Music");
-    setAccessibleDescription("Music");
+    nameControl(this, "Music");
     setWindowTitle(kWindowCaption);
     setWindowIcon(pictureIcon("vantrak"));
 

@@ -34,7 +34,7 @@ namespace {
 
 template <typename Widget> Widget* control(Widget* widget, const char* name, const TwipsRect& rect)
 {
-    named(widget, name);
+    nameControl(widget, name);
     place(widget, rect);
     return widget;
 }
@@ -101,7 +101,7 @@ void Music::createSelectionArea(QWidget* panel)
     FitToTape = control(new QFrame(Frame1), "FitToTape", layout::FitToTape);
     FitToTape->setAccessibleName("Fit to tape");
     FitToTape->setFrameShape(QFrame::StyledPanel);
-    FitCap = named(new QLabel(FitToTape), "FitCap");
+    FitCap = nameControl(new QLabel(FitToTape), "FitCap");
     FitCap->setGeometry(FitToTape->rect());
     FitCap->setAlignment(Qt::AlignCenter);
     FitCap->setTextFormat(Qt::PlainText);
@@ -119,7 +119,7 @@ void Music::createSelectionArea(QWidget* panel)
     m_writes.setBackColor(TotalTime, kBlack);
     m_writes.setForeColor(TotalTime, kYellow);
 
-    CD = named(new PictureControl(Frame1), "CD");
+    CD = nameControl(new PictureControl(Frame1), "CD");
     CD->setAccessibleName("Load this CD's programmed tracks");
     CD->setToolTip("Load this CD's programmed tracks");
     CD->setStrip(singlePicture("cd"));

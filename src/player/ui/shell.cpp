@@ -47,7 +47,9 @@ void Music::SaveSettings()
     s.statusUpdateInterval = Sound->updateInterval();
     s.seekBurstChecked = menus.DoSeekBurst->isChecked();
     s.autoRestartChecked = menus.DoAutoRestart->isChecked();
-    vantrak::SaveSettings(m_settingsFile, s);
+    // The program is ending and has no window left to tell; a settings file that could not be
+    // written keeps its previous contents whole, so the next start reads the last saved options.
+    static_cast<void>(vantrak::SaveSettings(m_settingsFile, s));
 }
 
 void Music::setInsertDiscImage(DiscImageInsert::Insert insert)

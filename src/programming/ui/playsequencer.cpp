@@ -2,10 +2,10 @@
 
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
+#include "platform/ui/dialogsupport.h"
 #include "player/readoutrules.h"
 #include "player/ui/music.h"
 #include "programming/sequencer.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 #include "programming/ui/selection.h"
 

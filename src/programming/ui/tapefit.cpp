@@ -2,9 +2,9 @@
 
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
+#include "platform/ui/dialogsupport.h"
 #include "player/ui/music.h"
 #include "programming/fittotape.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 #include "programming/ui/tapesdialog.h"
 
