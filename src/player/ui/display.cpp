@@ -73,6 +73,8 @@ void Music::createDisplay(QWidget* panel)
     Picture6->setForeColor(kCaptionColor);
     Picture6->setDrawFont(fontByFaceName("Arial", kLabelPoints));
 
+    m_model.setReadOut(kNoTracks);
+    m_model.setCurrentTrack(kNoTracks);
     TracksLabel = legend(Picture6, "TracksLabel", layout::TracksLabel, "Tracks:");
     ReadOut = readout(Picture6, "ReadOut", layout::ReadOut, kNoTracks);
     CurrentLabel = legend(Picture6, "CurrentLabel", layout::CurrentLabel, "Current:");

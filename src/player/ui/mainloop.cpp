@@ -52,11 +52,11 @@ void MainLoop::Timer1_Timer()
     if (mode == kModeStopped)
         m_music.setStatus(HaltedStatusText(player.Paused));
 
-    const QString title = m_music.TitleName->text();
+    const QString title = m_music.model().titleName();
     const int tracks = m_music.readOutNumber();
     const long trackLength = TrackLengthInSeconds(rawLength);
 
-    if (HaltedByItself(m_music.Status->text(), m_music.CurrentTrack->text())) {
+    if (m_music.model().haltedByItself()) {
         // Halted at a track above 1 and nobody paused it: it ran off the end of the disc or of
         // a range, so rewind to track 1.
         player.Playing = false;
@@ -170,7 +170,7 @@ void MainLoop::whenOpen(const QString& title)
     auto& writes = m_music.writes();
     m_music.setStatus(kStatusInsertCd);
     if (!title.isEmpty()) {
-        writes.setText(m_music.TitleName, QString());
+        m_music.setTitleName(QString());
         writes.setForeColor(m_music.TitleName, kWhite);
         writes.setText(m_music.ArtistName, QString());
     }
@@ -200,7 +200,7 @@ void MainLoop::whenStopped(int track, int tracks, const QString& title)
     if (title == kNotCatalogued || title.isEmpty()) {
         disc.CurrentDiscId = ReadDiscIdentity(device);
         m_music.IdentifyDisc();
-        writes.setText(m_music.TitleName, disc.DiscTitle);
+        m_music.setTitleName(disc.DiscTitle);
         writes.setForeColor(m_music.TitleName, kYellow);
         writes.setText(m_music.ArtistName, ArtistLine(disc.DiscTitle, disc.DiscArtist));
         m_music.readouts().ShowTrackTitle(track);
@@ -252,13 +252,13 @@ void MainLoop::Sound_StatusUpdate()
         player.PlayConfirmed = true;
     } else if (mode == kModeOpen) {
         m_music.setStatus(kStatusInsertCd);
-        writes.setText(m_music.TitleName, QString());
+        m_music.setTitleName(QString());
         writes.setText(m_music.ArtistName, QString());
         player.PlayConfirmed = false;
         writes.setText(m_music.Counter, kNoTime);
-        if (m_music.ReadOut->text() != QLatin1String("0"))
+        if (m_music.model().readOut() != QLatin1String("0"))
             m_music.setReadOut(kNoTracks);
-        if (m_music.CurrentTrack->text() != QLatin1String("0"))
+        if (m_music.model().currentTrack() != QLatin1String("0"))
             m_music.setCurrentTrack(kNoTracks);
         device.setTrack(1);
         device.setFrom(1);

@@ -5,7 +5,6 @@
 #include "platform/ui/busypointer.h"
 #include "platform/ui/controlname.h"
 #include "platform/ui/twips.h"
-#include "platform/val.h"
 #include "player/ui/musiclayout.h"
 #include "player/ui/pictures.h"
 #include "player/ui/soundbar.h"
@@ -124,25 +123,35 @@ void Music::SetTransportButtons(const TransportSet& set)
 
 void Music::setReadOut(const QString& text)
 {
+    m_model.setReadOut(text);
     if (m_writes.setText(ReadOut, text))
         ReadOut_Change();
 }
 
 void Music::setCurrentTrack(const QString& text)
 {
+    m_model.setCurrentTrack(text);
     if (m_writes.setText(CurrentTrack, text))
         m_readouts.CurrentTrack_Change();
 }
 
 void Music::setStatus(const QString& text)
 {
+    m_model.setStatus(text);
     m_writes.setText(Status, text);
 }
 
 void Music::showStatusNow(const QString& text)
 {
+    m_model.setStatus(text);
     if (m_writes.setText(Status, text))
         Status->repaint();
+}
+
+void Music::setTitleName(const QString& text)
+{
+    m_model.setTitleName(text);
+    m_writes.setText(TitleName, text);
 }
 
 void Music::setScanPictures(bool enabled)
@@ -171,12 +180,12 @@ void Music::enableTimer1(bool enabled)
 
 int Music::readOutNumber() const
 {
-    return static_cast<int>(ValInt(ReadOut->text().toStdU16String()));
+    return m_model.tracks();
 }
 
 int Music::currentTrackNumber() const
 {
-    return static_cast<int>(ValInt(CurrentTrack->text().toStdU16String()));
+    return m_model.currentTrackNumber();
 }
 
 void Music::EndProgram()

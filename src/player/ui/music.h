@@ -3,7 +3,7 @@
 #include "catalogue/ui/disccatalogue.h"
 #include "platform/profile.h"
 #include "platform/ui/services.h"
-#include "player/playerstate.h"
+#include "player/playermodel.h"
 #include "player/transportrules.h"
 #include "player/ui/closesequence.h"
 #include "player/ui/controlwrites.h"
@@ -54,10 +54,11 @@ public:
     Music(Services services, CdDevice& device, QWidget* parent = nullptr);
     ~Music() override;
 
-    PlayerState& player() { return m_player; }
-    DiscState& disc() { return m_disc; }
-    ProgrammeState& programme() { return m_programme; }
-    OptionFlags& options() { return m_options; }
+    PlayerModel& model() { return m_model; }
+    PlayerState& player() { return m_model.player; }
+    DiscState& disc() { return m_model.disc; }
+    ProgrammeState& programme() { return m_model.programme; }
+    OptionFlags& options() { return m_model.options; }
     const Services& services() const { return m_services; }
     CdDevice& device() { return m_device; }
     ControlWrites& writes() { return m_writes; }
@@ -91,6 +92,8 @@ public:
     // The current-track readout; a new text runs the readouts' change handler.
     void setCurrentTrack(const QString& text);
     void setStatus(const QString& text);
+    // The disc title line.
+    void setTitleName(const QString& text);
     // Sets the status and shows it at once, before the handler goes on.
     void showStatusNow(const QString& text);
     // The scan buttons' normal or disabled pictures.
@@ -221,10 +224,11 @@ private:
     CdDevice& m_device;
     ProfileFile m_settingsFile;
     ControlWrites m_writes;
-    PlayerState m_player;
-    DiscState m_disc;
-    ProgrammeState m_programme;
-    OptionFlags m_options;
+    PlayerModel m_model;
+    PlayerState& m_player = m_model.player;
+    DiscState& m_disc = m_model.disc;
+    ProgrammeState& m_programme = m_model.programme;
+    OptionFlags& m_options = m_model.options;
 
     Transport m_transport;
     Readouts m_readouts;

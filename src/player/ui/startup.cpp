@@ -163,7 +163,7 @@ void Startup::checkDiscAtStart()
         m_music.SetTransportButtons(kButtonsPlaying);
         m_music.IdentifyDisc();
         writes.setForeColor(m_music.TitleName, kWhite);
-        writes.setText(m_music.TitleName, disc.DiscTitle);
+        m_music.setTitleName(disc.DiscTitle);
         writes.setText(m_music.ArtistName, disc.DiscArtist);
         m_music.setScanPictures(true);
     } else {
@@ -175,7 +175,7 @@ void Startup::checkDiscAtStart()
         disc.CurrentDiscId = ReadDiscIdentity(device);
         m_music.IdentifyDisc();
         writes.setForeColor(m_music.TitleName, kYellow);
-        writes.setText(m_music.TitleName, disc.DiscTitle);
+        m_music.setTitleName(disc.DiscTitle);
         writes.setText(m_music.ArtistName, ArtistLine(disc.DiscTitle, disc.DiscArtist));
     }
 }

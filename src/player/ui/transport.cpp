@@ -297,7 +297,7 @@ void Transport::Eject_Click(bool& /*cancel*/)
     m_music.setBusy(true);
 
     writes.setVisible(m_music.CDisk, false);
-    writes.setText(m_music.TitleName, QString());
+    m_music.setTitleName(QString());
     writes.setForeColor(m_music.TitleName, kWhite);
     writes.setText(m_music.ArtistName, QString());
     m_music.setStatus(kStatusEjecting);
