@@ -22,6 +22,11 @@ int numberShown(const QString& text)
 
 } // namespace
 
+PlayerModel::PlayerModel()
+    : m_published(facts())
+{
+}
+
 bool PlayerModel::setReadOut(const QString& text)
 {
     return assign(m_readOut, text);

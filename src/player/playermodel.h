@@ -18,6 +18,8 @@ namespace vantrak {
 // when nothing did.
 class PlayerModel final {
 public:
+    PlayerModel();
+
     PlayerState player;
     DiscState disc;
     ProgrammeState programme;

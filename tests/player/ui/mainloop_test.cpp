@@ -1,4 +1,5 @@
 #include "musicfixture.h"
+#include "player/readoutrules.h"
 
 #include <QAction>
 
@@ -87,6 +88,25 @@ TEST_F(MusicTest, ATickWithNothingChangedWritesNoControl)
         EXPECT_EQ(music->writeCount(), before);
         music.reset();
     }
+}
+
+TEST_F(MusicTest, ATickNotifiesTheModelsListenersOnlyWhenSomethingChanged)
+{
+    startWithDisc();
+    int notified = 0;
+    music->model().addListener([&](const PlayerModel::Facts&) { ++notified; });
+    poll(0);
+    poll(0);
+    const int settled = notified;
+    poll(750);
+    EXPECT_EQ(notified, settled) << "a halted disc is no news";
+
+    press(SoundBar::Button::Play);
+    poll(0);
+    EXPECT_EQ(notified, settled + 1);
+    EXPECT_EQ(music->model().status(), QString(kStatusPlaying));
+    poll(250);
+    EXPECT_EQ(notified, settled + 1) << "the same track playing on is no news";
 }
 
 TEST_F(MusicTest, MinimisedCaptionShowsTrackAndTimeEveryThirdTick)
