@@ -101,7 +101,7 @@ int main(int argc, char** argv)
     if (images) {
         // The image drive's tray: a file chosen from the File menu or dropped on the window
         // goes in when libcdio can read it; otherwise the drive stays as it is.
-        music->setInsertDiscImage([images](const QString& path) {
+        music->discImageInsert().setInsert([images](const QString& path) {
             std::string why;
             if (!openImage(path.toStdString(), &why))
                 return false;

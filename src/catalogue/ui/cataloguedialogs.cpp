@@ -54,7 +54,7 @@ void CatalogueDialogs::Save_Click()
         services.dialogs.run(editor);
     }
     if (SaveRandomAsProgramme) {
-        m_music.SelectSpecificMode();
+        m_music.trackProgramming().selection().SelectSpecificMode();
         SaveRandomAsProgramme = false;
     }
     services.pointer.setBusy(false);
@@ -106,7 +106,7 @@ void CatalogueDialogs::showSavedDisc(const SavedDisc& saved)
 
 void CatalogueDialogs::LoadCatalogueIndex()
 {
-    m_music.LoadCatalogueIndex();
+    m_music.discCatalogue().LoadCatalogueIndex();
 }
 
 void CatalogueDialogs::replaceLists(const TrackLines& TrackList, const TrackLines& Selected)

@@ -38,7 +38,7 @@ int DiscCatalogue::show(const Message& message)
 void DiscCatalogue::CD_Click()
 {
     if (!m_music.Specific->isChecked())
-        m_music.SelectSpecificMode();
+        m_music.trackProgramming().selection().SelectSpecificMode();
 
     if (const auto refusal = LoadProgrammeRefusal(
             m_music.disc().DiscTitle.toStdU16String(), CountEntries(m_directory))) {

@@ -59,7 +59,7 @@ void CloseSequence::whilePlaying(bool& cancel)
         services.events.letPendingEventsRun();
         m_music.SaveSettings();
         m_music.CloseOtherWindows();
-        m_music.CloseHelp();
+        m_music.shellCommands().QuitHelp();
         m_music.EndProgram();
         return;
     }
@@ -67,7 +67,7 @@ void CloseSequence::whilePlaying(bool& cancel)
         cancel = true;
         return;
     }
-    m_music.CloseHelp();
+    m_music.shellCommands().QuitHelp();
     const int eject = services.boxes.show(QString::fromLatin1(kEjectQuestion), kEjectStyle);
     if (eject == kIdYes) {
         player.ScanLockOn = false;
@@ -109,7 +109,7 @@ void CloseSequence::finish()
 {
     m_music.player().ScanLockOn = false;
     m_music.services().events.letPendingEventsRun();
-    m_music.CloseHelp();
+    m_music.shellCommands().QuitHelp();
     m_music.SaveSettings();
     m_music.CloseOtherWindows();
     m_music.EndProgram();

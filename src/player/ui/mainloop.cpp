@@ -217,7 +217,7 @@ void MainLoop::apply(const TickStep& step)
         m_music.transport().FullStop();
         break;
     case Kind::IdentifyDisc:
-        m_music.IdentifyDisc();
+        m_music.discCatalogue().IdentifyDisc();
         break;
     case Kind::CloseLocator:
         m_music.CloseLocator();
@@ -229,7 +229,7 @@ void MainLoop::apply(const TickStep& step)
         m_music.PlaceNeedle(step.position);
         break;
     case Kind::HandOver:
-        m_music.HandOverAtEntryEnd(step.length, step.position);
+        m_music.trackProgramming().sequencer().HandOver(step.length, step.position);
         break;
     }
 }

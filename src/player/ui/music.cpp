@@ -125,7 +125,7 @@ void Music::setReadOut(const QString& text)
 {
     m_model.setReadOut(text);
     if (m_writes.setText(ReadOut, text))
-        ReadOut_Change();
+        m_discCatalogue.ReadOut_Change();
 }
 
 void Music::setCurrentTrack(const QString& text)

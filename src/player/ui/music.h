@@ -80,9 +80,6 @@ public:
     ReadoutAppearance& appearance() { return m_appearance; }
     WindowActions& windowActions() { return m_windowActions; }
     DiscImageInsert& discImageInsert() { return m_discImageInsert; }
-    // The program gives an image drive's insert operation here; the window then offers to
-    // insert a disc image from the File menu and by dropping one on it.
-    void setInsertDiscImage(DiscImageInsert::Insert insert);
     ShellCommands& shellCommands() { return m_shellCommands; }
 
     // Operations the handler groups share.
@@ -107,18 +104,11 @@ public:
 
     // Entry points into the subsystems that build on this window. Each does what the window
     // itself needs; those subsystems take them over.
-    void LoadCatalogueIndex();
-    void IdentifyDisc();
-    void ReadOut_Change();
     void ScanLock_Click();
     void SwitchScanLockOff();
-    void AutoScanBack();
-    void SelectSpecificMode();
     void OpenSelectionWindow();
     void HideSelectionWindow();
-    void PlaySelection();
     void SetTapeLength(int choice);
-    void HandOverAtEntryEnd(long trackLengthSeconds, std::int32_t position);
     void PlaceLocatorClosed();
     void PaintLocatorButton(std::uint32_t bgr);
     void CloseLocator();
@@ -133,11 +123,7 @@ public:
     void DoDrop_Click();
     void Slide_MouseDown();
     void Slide_MouseUp(double x);
-    void SetReadoutFonts();
-    void LayOutReadouts();
-    void ApplyReadoutAppearance();
     void SaveSettings();
-    void CloseHelp();
     void CloseOtherWindows();
 
     // Ends the program once the close sequence has let the window go.

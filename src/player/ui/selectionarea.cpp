@@ -129,11 +129,6 @@ void Music::createSelectionArea(QWidget* panel)
     Save = control(new QPushButton("&Catalog", Frame1), "Save", layout::Save);
 }
 
-void Music::SelectSpecificMode()
-{
-    m_trackProgramming.selection().chooseAndRun(SelectionOption::Specific, false);
-}
-
 void Music::OpenSelectionWindow()
 {
     if (!isMinimised() && !m_options.SelectionExpanded)
@@ -160,16 +155,6 @@ void Music::SetTapeLength(int choice)
     constexpr Tape kChoices[] = { Tape::Thirty, Tape::FortyFive, Tape::Sixty };
     const Tape length = choice >= 1 && choice <= 3 ? kChoices[choice - 1] : Tape::FortyFive;
     m_writes.setText(FitCap, QString::fromStdU16String(FitCaption(length)));
-}
-
-void Music::PlaySelection()
-{
-    m_trackProgramming.sequencer().PlaySelection();
-}
-
-void Music::HandOverAtEntryEnd(long trackLengthSeconds, std::int32_t position)
-{
-    m_trackProgramming.sequencer().HandOver(trackLengthSeconds, position);
 }
 
 } // namespace vantrak

@@ -52,16 +52,6 @@ void Music::SaveSettings()
     static_cast<void>(vantrak::SaveSettings(m_settingsFile, s));
 }
 
-void Music::setInsertDiscImage(DiscImageInsert::Insert insert)
-{
-    m_discImageInsert.setInsert(std::move(insert));
-}
-
-void Music::CloseHelp()
-{
-    m_shellCommands.QuitHelp();
-}
-
 void Music::CloseOtherWindows()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {

@@ -137,7 +137,7 @@ void Transport::Prev_Click(bool& cancel)
 
     if (player.ScanLockOn) {
         cancel = true;
-        m_music.AutoScanBack();
+        m_music.fastScan().AutoScanBack();
         device.setTimeFormat(kTimeFormatTmsf);
         return;
     }
@@ -145,7 +145,7 @@ void Transport::Prev_Click(bool& cancel)
         cancel = true;
         // PlaySelection steps one entry on, so going back two lands on the previous entry.
         programme.ProgrammeIndex = ProgrammeIndexForPrev(programme.ProgrammeIndex);
-        m_music.PlaySelection();
+        m_music.trackProgramming().sequencer().PlaySelection();
         return;
     }
     m_music.setBusy(true);
@@ -235,7 +235,7 @@ void Transport::Next_Click(bool& cancel)
     if (programme.ProgrammeActive) {
         cancel = true;
         IssueCommand(device, DeviceCommand::Stop);
-        m_music.PlaySelection();
+        m_music.trackProgramming().sequencer().PlaySelection();
         return;
     }
     // Leaving track 1 by hand is a user's halt: the tick must not rewind it.

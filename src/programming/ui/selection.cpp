@@ -129,6 +129,11 @@ void Selection::choose(SelectionOption option, bool focus)
         button->setFocus(Qt::OtherFocusReason);
 }
 
+void Selection::SelectSpecificMode()
+{
+    chooseAndRun(SelectionOption::Specific, false);
+}
+
 void Selection::chooseAndRun(SelectionOption option, bool focus)
 {
     const bool wasSelected = optionButton(option)->isChecked();

@@ -175,7 +175,7 @@ TEST_F(Identification, ADiscCataloguedMeanwhileIsRecognisedOnTheNextTick)
     // What a save in the catalogue editor leaves behind.
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA()),
         EntryFor(u"Now Known", u"New Artist", DiscUnknown(), {}, { 4 }) });
-    music->LoadCatalogueIndex();
+    music->discCatalogue().LoadCatalogueIndex();
     run(1000);
 
     EXPECT_EQ(title(), "Now Known");
