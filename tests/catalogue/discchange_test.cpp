@@ -12,7 +12,7 @@ namespace vantrak {
 namespace {
 
 using test::Entry;
-using test::TempDirectory;
+using test::TempFolder;
 using test::WriteCatalogue;
 
 using Texts = std::vector<std::u16string>;
@@ -130,7 +130,7 @@ protected:
         ClearProgrammeOnChange = change.ClearProgrammeOnChange;
     }
 
-    TempDirectory dir;
+    TempFolder dir;
     ManualClock clock;
     SimulatedDrive* drive = nullptr;
     std::unique_ptr<CdDevice> device;

@@ -48,41 +48,6 @@ CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artis
     return entry;
 }
 
-RecordBytes::RecordBytes(std::size_t size, std::uint8_t fill)
-    : m_bytes(size, fill)
-{
-}
-
-RecordBytes& RecordBytes::text(std::size_t offset, std::size_t width, std::string_view bytes)
-{
-    for (std::size_t i = 0; i < width; ++i)
-        m_bytes.at(offset + i) = i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : ' ';
-    return *this;
-}
-
-RecordBytes& RecordBytes::int16(std::size_t offset, std::int16_t value)
-{
-    const auto v = static_cast<std::uint16_t>(value);
-    m_bytes.at(offset) = static_cast<std::uint8_t>(v & 0xFF);
-    m_bytes.at(offset + 1) = static_cast<std::uint8_t>(v >> 8);
-    return *this;
-}
-
-RecordBytes& RecordBytes::int32(std::size_t offset, std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        m_bytes.at(offset + i) = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
-    return *this;
-}
-
-RecordBytes& RecordBytes::identity(std::size_t offset, const DiscIdentity& id)
-{
-    for (std::size_t j = 0; j < id.size(); ++j)
-        int32(offset + 4 * j, id[j]);
-    return *this;
-}
-
 Bytes Version1Record(std::string_view title, std::string_view artist, const DiscIdentity& id)
 {
     return RecordBytes(302, '#').text(0, 40, title).text(40, 40, artist).identity(290, id).bytes();

@@ -5,6 +5,7 @@
 #include "platform/simulateddrive.h"
 #include "platform/singleinstance.h"
 #include "player/ui/music.h"
+#include "support/recordbytes.h"
 #include "support/scripted.h"
 
 #include <QStringList>
@@ -21,7 +22,6 @@
 
 namespace vantrak::test {
 
-using Bytes = std::vector<std::uint8_t>;
 using Tracks = std::vector<SimulatedTrack>;
 
 // The identity the drive reports for a disc of these tracks: the MSF lengths of tracks 1..3.
@@ -32,21 +32,6 @@ DiscIdentity IdentityOf(const Tracks& tracks);
 CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artist,
     const Tracks& tracks, const std::vector<std::u16string>& trackTitles = {},
     const std::vector<int>& programme = {});
-
-// Record bytes put together field by field: text single-byte and padded with spaces,
-// integers little-endian.
-class RecordBytes final {
-public:
-    explicit RecordBytes(std::size_t size, std::uint8_t fill = ' ');
-    RecordBytes& text(std::size_t offset, std::size_t width, std::string_view bytes);
-    RecordBytes& int16(std::size_t offset, std::int16_t value);
-    RecordBytes& int32(std::size_t offset, std::int32_t value);
-    RecordBytes& identity(std::size_t offset, const DiscIdentity& id);
-    const Bytes& bytes() const { return m_bytes; }
-
-private:
-    Bytes m_bytes;
-};
 
 // A version-1 record (302 bytes): title, artist, a programme area of filler, the identity.
 Bytes Version1Record(std::string_view title, std::string_view artist, const DiscIdentity& id);

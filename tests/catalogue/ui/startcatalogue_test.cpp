@@ -90,7 +90,7 @@ Bytes randomBytes(std::size_t size, unsigned seed)
 Bytes hostileRecordOfDiscA()
 {
     using namespace std::string_view_literals;
-    RecordBytes record(1817);
+    RecordBytes record(1817, ' ');
     record.text(0, 40, "Bad\0Ti\atle\x1b[2J\x7f\x85\x9b\r\nEnd"sv)
         .text(40, 40, std::string(40, '\0'))
         .text(80, 30, "\x01\x02\x03")
@@ -118,7 +118,7 @@ Bytes randomRecordsWithDiscA()
 {
     Bytes bytes = randomBytes(3 * 1817, 7);
     Bytes second(bytes.begin() + 1817, bytes.begin() + 2 * 1817);
-    RecordBytes matched(1817);
+    RecordBytes matched(1817, ' ');
     for (std::size_t i = 0; i < 1817; ++i)
         matched.text(i, 1, std::string(1, static_cast<char>(second[i])));
     const Bytes withId = matched.identity(1805, IdentityOf(DiscA())).bytes();
