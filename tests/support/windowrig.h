@@ -6,6 +6,7 @@
 #include "player/ui/music.h"
 #include "support/scripted.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,16 +25,25 @@ public:
     WindowRig& operator=(const WindowRig&) = delete;
     virtual ~WindowRig() { music.reset(); }
 
-    // Creates and shows the window on the drive; every device command is recorded in
-    // `commands`. `services` stands in for the scripted ones when a test gives its own.
-    void startWindow(
-        std::unique_ptr<SimulatedDrive> simulated, std::optional<Services> services = {})
+    // Puts the drive behind a new device; every device command is recorded in `commands`.
+    // Any window there was is closed first.
+    void attachDrive(std::unique_ptr<SimulatedDrive> simulated)
     {
         music.reset();
         drive = simulated.get();
         device = std::make_unique<CdDevice>(std::move(simulated));
         device->onCommand = [this](std::string_view command) { commands.emplace_back(command); };
+    }
+
+    // Creates the window on the drive and shows it. `services` stand in for the scripted ones
+    // when a test gives its own; `beforeShow` prepares the window before it loads.
+    void startWindow(std::unique_ptr<SimulatedDrive> simulated,
+        std::optional<Services> services = {}, const std::function<void(Music&)>& beforeShow = {})
+    {
+        attachDrive(std::move(simulated));
         music = std::make_unique<Music>(services ? *services : s.services(), *device);
+        if (beforeShow)
+            beforeShow(*music);
         music->show();
     }
 

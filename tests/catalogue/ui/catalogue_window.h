@@ -7,6 +7,7 @@
 #include "player/ui/music.h"
 #include "support/recordbytes.h"
 #include "support/scripted.h"
+#include "support/windowrig.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -44,7 +45,7 @@ bool Printable(const QString& text);
 // The main window on a simulated drive, its catalogue in a directory of its own, the
 // scripted services and a manual clock. run() moves the clock on and raises Timer1 and the
 // status update of Sound at their intervals, in time order, as the event loop would.
-class CatalogueWindow : public testing::Test {
+class CatalogueWindow : public testing::Test, public WindowRig {
 protected:
     CatalogueWindow();
     ~CatalogueWindow() override;
@@ -63,7 +64,6 @@ protected:
     // The same through the program's start routine, with its catalogue check.
     void startProgram(const std::optional<Tracks>& disc);
     void run(std::int64_t ms);
-    SimulatedDrive& drive();
     // Closes the tray with the disc and lets the drive read it and the window see it.
     void insert(const Tracks& disc);
 
@@ -75,13 +75,11 @@ protected:
     // Each box the window showed, its text only.
     QStringList boxTexts() const;
 
-    ScriptedServices scripted;
     QTemporaryDir temporary;
-    std::unique_ptr<CdDevice> device;
-    std::unique_ptr<Music> music;
 
 private:
-    std::unique_ptr<CdDevice> makeDevice(const std::optional<Tracks>& disc);
+    static std::unique_ptr<SimulatedDrive> makeDrive(
+        ManualClock& clock, const std::optional<Tracks>& disc);
     void startClocks();
 
     QTemporaryDir m_lockDirectory;

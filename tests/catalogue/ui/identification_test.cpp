@@ -152,7 +152,7 @@ TEST_F(Identification, ADiscChangedBehindTheWindowsBackKeepsOnlyItsOwnProgramme)
         run(3000);
         ASSERT_EQ(lines(music->Selected).size(), 3);
 
-        drive().eject();
+        drive->eject();
         run(3000);
         EXPECT_EQ(music->Status->text(), "INSERT CD");
         EXPECT_TRUE(lines(music->TrackList).isEmpty());
