@@ -34,8 +34,8 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_trackProgramming(*this)
     , m_discCatalogue(*this)
     , m_appearance(*this)
-    , m_windowActions(*this)
-    , m_discImageInsert(*this)
+    , m_windowActions(*this, menus, m_writes, m_model.options)
+    , m_discImageInsert(*this, menus, m_writes, m_model.player, m_services)
     , m_shellCommands(*this)
 {
     nameControl(this, "Music");
