@@ -36,7 +36,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_appearance(*this)
     , m_windowActions(*this, menus, m_writes, m_model.options)
     , m_discImageInsert(*this, menus, m_writes, m_model.player, m_services)
-    , m_shellCommands(*this)
+    , m_shellCommands(*this, menus, m_services, m_settingsFile, [this] { enableTimer1(true); })
 {
     nameControl(this, "Music");
     setWindowTitle(kWindowCaption);
@@ -71,7 +71,7 @@ void Music::setCollapsedHeight()
 void Music::wireHandlers()
 {
     m_trackProgramming.wire();
-    m_shellCommands.wire();
+    m_shellCommands.wire(Volume, m_trackProgramming.randomOrders().rand());
     Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
     Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };
     Sound->PlayClick = [this](bool& cancel) { m_transport.Play_Click(cancel); };
