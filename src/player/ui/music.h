@@ -48,7 +48,7 @@ constexpr QLatin1String kWindowCaption("Vantrak 2.0");
 // The Player main window, the hub of the program: it creates every control of the window,
 // owns the player, disc, programme and option state, and wires control events to the
 // handler groups (transport, readouts, main loop, start, close), which get it by reference.
-class Music final : public QMainWindow {
+class Music final : public QMainWindow, private CloseHost {
     Q_OBJECT
 public:
     Music(Services services, CdDevice& device, QWidget* parent = nullptr);
@@ -105,7 +105,7 @@ public:
     // Entry points into the subsystems that build on this window. Each does what the window
     // itself needs; those subsystems take them over.
     void ScanLock_Click();
-    void SwitchScanLockOff();
+    void SwitchScanLockOff() override;
     void OpenSelectionWindow();
     void HideSelectionWindow();
     void SetTapeLength(int choice);
@@ -123,11 +123,11 @@ public:
     void DoDrop_Click();
     void Slide_MouseDown();
     void Slide_MouseUp(double x);
-    void SaveSettings();
-    void CloseOtherWindows();
+    void SaveSettings() override;
+    void CloseOtherWindows() override;
 
     // Ends the program once the close sequence has let the window go.
-    void EndProgram();
+    void EndProgram() override;
     bool programEnded() const { return m_ended; }
     void setEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
 
@@ -198,6 +198,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void QuitHelp() override;
     void createDisplay(QWidget* panel);
     void createTransportRow(QWidget* panel);
     void createSelectionArea(QWidget* panel);

@@ -52,6 +52,11 @@ void Music::SaveSettings()
     static_cast<void>(vantrak::SaveSettings(m_settingsFile, s));
 }
 
+void Music::QuitHelp()
+{
+    m_shellCommands.QuitHelp();
+}
+
 void Music::CloseOtherWindows()
 {
     for (QWidget* window : QApplication::topLevelWidgets()) {
