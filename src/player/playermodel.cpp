@@ -1,0 +1,113 @@
+#include "player/playermodel.h"
+
+#include "platform/val.h"
+#include "player/tickrules.h"
+
+namespace vantrak {
+
+namespace {
+
+bool assign(QString& field, const QString& text)
+{
+    if (field == text)
+        return false;
+    field = text;
+    return true;
+}
+
+int numberShown(const QString& text)
+{
+    return static_cast<int>(ValInt(text.toStdU16String()));
+}
+
+} // namespace
+
+PlayerModel::PlayerModel()
+    : m_published(facts())
+{
+}
+
+bool PlayerModel::setReadOut(const QString& text)
+{
+    return assign(m_readOut, text);
+}
+
+bool PlayerModel::setCurrentTrack(const QString& text)
+{
+    return assign(m_currentTrack, text);
+}
+
+bool PlayerModel::setStatus(const QString& text)
+{
+    return assign(m_status, text);
+}
+
+bool PlayerModel::setTitleName(const QString& text)
+{
+    return assign(m_titleName, text);
+}
+
+int PlayerModel::tracks() const
+{
+    return numberShown(m_readOut);
+}
+
+int PlayerModel::currentTrackNumber() const
+{
+    return numberShown(m_currentTrack);
+}
+
+bool PlayerModel::programmePlays() const
+{
+    return programme.ProgrammeActive || programme.RandomProgramme;
+}
+
+bool PlayerModel::haltedByItself() const
+{
+    return HaltedByItself(m_status, m_currentTrack);
+}
+
+PlayerModel::Facts PlayerModel::facts() const
+{
+    Facts f;
+    f.readOut = m_readOut;
+    f.currentTrack = m_currentTrack;
+    f.status = m_status;
+    f.titleName = m_titleName;
+    f.discArtist = disc.DiscArtist;
+    f.timeDisplayMode = player.TimeDisplayMode;
+    f.playing = player.Playing;
+    f.paused = player.Paused;
+    f.standby = player.StandbyActive;
+    f.scanLock = player.ScanLockOn;
+    f.playMode = programme.PlayMode;
+    f.programmeIndex = programme.ProgrammeIndex;
+    f.programmeActive = programme.ProgrammeActive;
+    f.randomProgramme = programme.RandomProgramme;
+    f.selectionExpanded = options.SelectionExpanded;
+    f.iconClock = options.IconClockOn;
+    f.suppressMessages = options.SuppressMessages;
+    f.autoCloseOnPlay = options.AutoCloseOnPlay;
+    f.autoRestart = options.AutoRestartAfterStandby;
+    f.seekBurst = options.SeekBurstOn;
+    f.scanLockInterval = options.ScanLockInterval;
+    return f;
+}
+
+void PlayerModel::addListener(Listener listener)
+{
+    m_listeners.push_back(std::move(listener));
+}
+
+void PlayerModel::publish()
+{
+    Facts now = facts();
+    if (now == m_published)
+        return;
+    m_published = std::move(now);
+    ++m_publishedCount;
+    for (const auto& listener : m_listeners)
+        listener(m_published);
+}
+
+} // namespace vantrak
