@@ -194,7 +194,7 @@ TEST(CatalogueFiles, DeletionByNameKeepsEveryOtherByteWhateverTheIndexSays)
     using test::Bytes;
     using test::Concatenated;
     using test::ReadBytes;
-    using test::TempDirectory;
+    using test::TempFolder;
     using test::WriteBytes;
     // A control character in a title shows as a space in the index, so the index takes
     // "Hits\x01" for "Hits " while the exact test does not; bytes no codec writes stay too.
@@ -218,7 +218,7 @@ TEST(CatalogueFiles, DeletionByNameKeepsEveryOtherByteWhateverTheIndexSays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", Concatenated(records));
         const CatalogueIndex index = LoadCatalogueIndex(dir.path());
         ASSERT_EQ(index.size(), records.size());
