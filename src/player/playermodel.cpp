@@ -94,6 +94,24 @@ PlayerModel::Facts PlayerModel::facts() const
     return f;
 }
 
+bool PlayerModel::unchangedSince(const Facts& f) const
+{
+    // facts() compared without the copies: this runs at the end of every tick.
+    return f.readOut == m_readOut && f.currentTrack == m_currentTrack && f.status == m_status
+        && f.titleName == m_titleName && f.discArtist == disc.DiscArtist
+        && f.timeDisplayMode == player.TimeDisplayMode && f.playing == player.Playing
+        && f.paused == player.Paused && f.standby == player.StandbyActive
+        && f.scanLock == player.ScanLockOn && f.playMode == programme.PlayMode
+        && f.programmeIndex == programme.ProgrammeIndex
+        && f.programmeActive == programme.ProgrammeActive
+        && f.randomProgramme == programme.RandomProgramme
+        && f.selectionExpanded == options.SelectionExpanded
+        && f.iconClock == options.IconClockOn && f.suppressMessages == options.SuppressMessages
+        && f.autoCloseOnPlay == options.AutoCloseOnPlay
+        && f.autoRestart == options.AutoRestartAfterStandby && f.seekBurst == options.SeekBurstOn
+        && f.scanLockInterval == options.ScanLockInterval;
+}
+
 void PlayerModel::addListener(Listener listener)
 {
     m_listeners.push_back(std::move(listener));
@@ -101,10 +119,9 @@ void PlayerModel::addListener(Listener listener)
 
 void PlayerModel::publish()
 {
-    Facts now = facts();
-    if (now == m_published)
+    if (unchangedSince(m_published))
         return;
-    m_published = std::move(now);
+    m_published = facts();
     ++m_publishedCount;
     for (const auto& listener : m_listeners)
         listener(m_published);

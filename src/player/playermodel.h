@@ -81,6 +81,9 @@ public:
     long publishedCount() const { return m_publishedCount; }
 
 private:
+    // The facts are the same as `f`.
+    bool unchangedSince(const Facts& f) const;
+
     QString m_readOut;
     QString m_currentTrack;
     QString m_status;

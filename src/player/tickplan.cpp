@@ -21,14 +21,18 @@ TickStep stepOf(Kind kind)
 // Builds one phase's steps.
 class Planner final {
 public:
-    explicit Planner(const TickSnapshot& s)
+    // Where the tick goes on; none when it is over.
+    using Next = std::optional<TickPhase>;
+
+    Planner(const TickSnapshot& s, TickPlan& plan)
         : m_s(s)
+        , m_plan(plan)
         , m_mode(s.device.mode)
         , m_track(s.device.mode == kModeOpen ? 0 : TrackOf(s.device.position))
     {
     }
 
-    TickPlan run()
+    Next run()
     {
         switch (m_s.phase) {
         case TickPhase::Start:
@@ -86,15 +90,11 @@ private:
         step.buttons = set;
         m_plan.steps.push_back(step);
     }
-    TickPlan done() { return std::move(m_plan); }
-    TickPlan goOn(TickPhase phase)
-    {
-        m_plan.next = phase;
-        return std::move(m_plan);
-    }
+    Next done() { return std::nullopt; }
+    Next goOn(TickPhase phase) { return phase; }
     long trackLengthSeconds() const { return TrackLengthInSeconds(m_s.device.trackLength); }
 
-    TickPlan start()
+    Next start()
     {
         if (m_s.standby) {
             add(Kind::BlinkStandby);
@@ -121,7 +121,7 @@ private:
         return afterHaltedRewind();
     }
 
-    TickPlan afterHaltedRewind()
+    Next afterHaltedRewind()
     {
         control(Kind::Enable, TickControl::ScanLock, !m_s.programmeActive && !m_s.randomProgramme);
         if (m_mode != kModeOpen)
@@ -144,7 +144,7 @@ private:
         return afterDiscRemoved();
     }
 
-    TickPlan afterDiscRemoved()
+    Next afterDiscRemoved()
     {
         if (m_s.locatorDropped && m_mode == kModePlaying && m_s.tracksAtStart > 0) {
             if (trackLengthSeconds() == 0) {
@@ -180,7 +180,7 @@ private:
         return arrival();
     }
 
-    TickPlan afterHandOver()
+    Next afterHandOver()
     {
         // After the last entry the hand-over has stopped and rewound the drive; the rest of
         // this tick would show the playing values it read before that again.
@@ -190,7 +190,7 @@ private:
         return arrival();
     }
 
-    TickPlan arrival()
+    Next arrival()
     {
         if (m_s.lastMode != m_mode)
             addFlag(Kind::SetPlayConfirmed, false);
@@ -205,7 +205,7 @@ private:
         return modes();
     }
 
-    TickPlan afterArrivalStop()
+    Next afterArrivalStop()
     {
         const bool halted = m_mode == kModeStopped || m_mode == kModeNotReady;
         if (halted && m_s.discTitle.isEmpty()) {
@@ -222,7 +222,7 @@ private:
         return modes();
     }
 
-    TickPlan afterArrivalIdentify()
+    Next afterArrivalIdentify()
     {
         addFlag(Kind::SetProgrammeActive, false);
         buttons(kButtonsIdentified);
@@ -232,7 +232,7 @@ private:
         return goOn(TickPhase::Modes);
     }
 
-    TickPlan modes()
+    Next modes()
     {
         switch (m_mode) {
         case kModeOpen:
@@ -271,7 +271,7 @@ private:
         add(Kind::EndBusy);
     }
 
-    TickPlan stoppedAfterReadOut()
+    Next stoppedAfterReadOut()
     {
         addText(Kind::SetStatus, HaltedStatusText(m_s.paused));
         control(Kind::Show, TickControl::CDisk, true);
@@ -288,7 +288,7 @@ private:
         return finish();
     }
 
-    TickPlan stoppedAfterIdentify()
+    Next stoppedAfterIdentify()
     {
         TickStep title = stepOf(Kind::ShowDiscTitle);
         title.text = m_s.discTitle;
@@ -298,23 +298,42 @@ private:
         return finish();
     }
 
-    TickPlan finish()
+    Next finish()
     {
         addNumber(Kind::SetLastMode, m_mode);
         return done();
     }
 
     const TickSnapshot& m_s;
+    TickPlan& m_plan;
     int m_mode;
     int m_track;
-    TickPlan m_plan;
 };
 
 } // namespace
 
 TickPlan PlanTick(const TickSnapshot& snapshot)
 {
-    return Planner(snapshot).run();
+    TickPlan plan;
+    PlanTick(snapshot, plan);
+    return plan;
+}
+
+void PlanTick(const TickSnapshot& snapshot, TickPlan& plan)
+{
+    plan.steps.clear();
+    plan.next = Planner(snapshot, plan).run();
+}
+
+const TickPlan& TickPlanner::plan(const TickSnapshot& snapshot)
+{
+    Last& last = m_last[static_cast<int>(snapshot.phase)];
+    if (!last.made || !(last.snapshot == snapshot)) {
+        PlanTick(snapshot, last.plan);
+        last.snapshot = snapshot;
+        last.made = true;
+    }
+    return last.plan;
 }
 
 } // namespace vantrak

@@ -38,6 +38,8 @@ struct TickReading {
     std::int32_t trackLength = 0; // packed MSF of the selected track
     // The mode read again after the hand-over.
     int modeNow = 0;
+
+    friend bool operator==(const TickReading&, const TickReading&) = default;
 };
 
 struct TickSnapshot {
@@ -64,9 +66,12 @@ struct TickSnapshot {
 
     // The window.
     bool minimised = false;
+    // Asked only with the drive open; the window need not look otherwise.
     bool anyTransportEnabled = false;
     bool playSelectedEnabled = false;
     bool specificChecked = false;
+
+    friend bool operator==(const TickSnapshot&, const TickSnapshot&) = default;
 };
 
 // A control the tick shows, hides, enables or disables.
@@ -133,8 +138,28 @@ struct TickPlan {
     std::vector<TickStep> steps;
     // Where the tick goes on once the steps are carried out; none when it is over.
     std::optional<TickPhase> next;
+
+    friend bool operator==(const TickPlan&, const TickPlan&) = default;
 };
 
 TickPlan PlanTick(const TickSnapshot& snapshot);
+// The same into `plan`, whose steps are replaced; their storage serves the next tick again.
+void PlanTick(const TickSnapshot& snapshot, TickPlan& plan);
+
+// The last plan made for each phase with the snapshot it was made from. The planner is a pure
+// function: a snapshot equal to the last one of its phase gives the same plan again, which a
+// steady player (playing on, halted, no disc) has on almost every tick.
+class TickPlanner final {
+public:
+    const TickPlan& plan(const TickSnapshot& snapshot);
+
+private:
+    struct Last {
+        bool made = false;
+        TickSnapshot snapshot;
+        TickPlan plan;
+    };
+    Last m_last[static_cast<int>(TickPhase::StoppedAfterIdentify) + 1];
+};
 
 } // namespace vantrak

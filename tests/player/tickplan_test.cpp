@@ -309,5 +309,39 @@ TEST(TickPlan, ASteadyHaltChangesNothingButRestatesIt)
     EXPECT_EQ(all.steps.back().kind, Kind::SetLastMode);
 }
 
+// The planner the window keeps gives the plan of its snapshot on every tick: a repeat of the
+// last snapshot of a phase and any one field changed alike.
+TEST(TickPlanner, GivesThePlanOfEachSnapshotWhetherRepeatedOrChanged)
+{
+    const TickSnapshot playing = playingTrack2();
+    TickSnapshot minimised = playing;
+    minimised.minimised = true;
+    minimised.iconClockOn = true;
+    TickSnapshot otherTrack = playing;
+    otherTrack.device.position = PackTmsf(3, 0, 2, 0);
+    TickSnapshot untitled = haltedAtTrack1();
+    untitled.titleAtStart = QString::fromLatin1(kNotCatalogued);
+    TickSnapshot selectable = haltedAtTrack1();
+    selectable.specificChecked = true;
+    TickSnapshot afterHandOver = playing;
+    afterHandOver.phase = TickPhase::AfterHandOver;
+    afterHandOver.device.modeNow = kModePlaying;
+    TickSnapshot handOverStopped = afterHandOver;
+    handOverStopped.device.modeNow = kModeStopped;
+    TickSnapshot open = playing;
+    open.device.mode = kModeOpen;
+    TickSnapshot openIdle = open;
+    openIdle.anyTransportEnabled = false;
+
+    const TickSnapshot ticks[] = { playing, playing, minimised, playing, otherTrack, otherTrack,
+        haltedAtTrack1(), haltedAtTrack1(), untitled, selectable, afterHandOver, handOverStopped,
+        afterHandOver, playing, open, openIdle, open };
+    TickPlanner planner;
+    for (std::size_t i = 0; i < std::size(ticks); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(planner.plan(ticks[i]), PlanTick(ticks[i]));
+    }
+}
+
 } // namespace
 } // namespace vantrak

@@ -62,11 +62,29 @@ void MainLoop::Timer1_Timer()
     const QString titleAtStart = m_music.model().titleName();
     const int tracksAtStart = m_music.model().tracks();
 
+    // A tick run from inside a handler of this one (by events it lets through) plans on its
+    // own: the plans kept for the next tick are the ones this tick is carrying out.
+    const bool outer = !m_planning;
+    TickPlan nested;
+    m_planning = true;
+    const struct Planning {
+        bool& planning;
+        bool outer;
+        ~Planning()
+        {
+            if (outer)
+                planning = false;
+        }
+    } planning { m_planning, outer };
+
     std::optional<TickPhase> phase = TickPhase::Start;
     while (phase) {
         if (*phase == TickPhase::AfterHandOver)
             reading.modeNow = device.Mode();
-        const TickPlan plan = PlanTick(snapshot(*phase, reading, titleAtStart, tracksAtStart));
+        const TickSnapshot now = snapshot(*phase, reading, titleAtStart, tracksAtStart);
+        if (!outer)
+            PlanTick(now, nested);
+        const TickPlan& plan = outer ? m_planner.plan(now) : nested;
         for (const auto& step : plan.steps)
             apply(step);
         phase = plan.next;
@@ -97,7 +115,7 @@ TickSnapshot MainLoop::snapshot(TickPhase phase, const TickReading& reading,
     s.titleAtStart = titleAtStart;
     s.tracksAtStart = tracksAtStart;
     s.minimised = m_music.isMinimised();
-    s.anyTransportEnabled = m_music.Sound->anyTransportEnabled();
+    s.anyTransportEnabled = reading.mode == kModeOpen && m_music.Sound->anyTransportEnabled();
     s.playSelectedEnabled = m_music.PlaySelected->isEnabled();
     s.specificChecked = m_music.Specific->isChecked();
     return s;

@@ -34,6 +34,8 @@ private:
 
     Music& m_music;
     bool m_standbyCaptionShown = false;
+    TickPlanner m_planner;
+    bool m_planning = false;
 };
 
 } // namespace vantrak
