@@ -105,8 +105,8 @@ bool PlayerModel::unchangedSince(const Facts& f) const
         && f.programmeIndex == programme.ProgrammeIndex
         && f.programmeActive == programme.ProgrammeActive
         && f.randomProgramme == programme.RandomProgramme
-        && f.selectionExpanded == options.SelectionExpanded
-        && f.iconClock == options.IconClockOn && f.suppressMessages == options.SuppressMessages
+        && f.selectionExpanded == options.SelectionExpanded && f.iconClock == options.IconClockOn
+        && f.suppressMessages == options.SuppressMessages
         && f.autoCloseOnPlay == options.AutoCloseOnPlay
         && f.autoRestart == options.AutoRestartAfterStandby && f.seekBurst == options.SeekBurstOn
         && f.scanLockInterval == options.ScanLockInterval;

@@ -60,9 +60,13 @@ TEST(GoToTrackPlan, SeeksOrBurstsToTheTrackStart)
         // The play that follows the seek has no end of its own: whatever the disc was playing
         // towards (a programme entry, a range) is left behind.
         { "playing", true, false,
-            { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek), Step::Issue(DeviceCommand::Play) }, false },
+            { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek),
+                Step::Issue(DeviceCommand::Play) },
+            false },
         { "playing_burst", true, true,
-            { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek), Step::Issue(DeviceCommand::Play) }, false },
+            { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek),
+                Step::Issue(DeviceCommand::Play) },
+            false },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -250,8 +250,8 @@ TEST_F(SaveTracks, WithoutADiscOnlyAMessage)
     rig.s.boxes.answer(kIdOk);
     saveTracks(rig);
     ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
-    EXPECT_EQ(rig.s.boxes.shown()[0].text,
-        "There is no audio disc in the drive to save tracks from.");
+    EXPECT_EQ(
+        rig.s.boxes.shown()[0].text, "There is no audio disc in the drive to save tracks from.");
 }
 
 TEST(DiscIdentifiers, StatsShowThemSelectableAndLookUpOpensTheDiscsAddress)
@@ -287,16 +287,14 @@ TEST(DiscIdentifiers, StatsShowThemSelectableAndLookUpOpensTheDiscsAddress)
     rig.s.boxes.answer(kIdOk);
     rig.music->menus.DoLookUpDisc->trigger();
     ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
-    EXPECT_TRUE(
-        rig.s.boxes.shown()[0].text.contains(QString::fromStdString(ids->lookupUrl)));
+    EXPECT_TRUE(rig.s.boxes.shown()[0].text.contains(QString::fromStdString(ids->lookupUrl)));
 
     // No disc: nothing to look up.
     rig.drive->eject();
     rig.s.boxes.answer(kIdOk);
     rig.music->menus.DoLookUpDisc->trigger();
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(
-        rig.s.boxes.shown().back().text, "There is no audio disc in the drive to look up.");
+    EXPECT_EQ(rig.s.boxes.shown().back().text, "There is no audio disc in the drive to look up.");
 }
 
 } // namespace
