@@ -327,13 +327,12 @@ void PlanTick(const TickSnapshot& snapshot, TickPlan& plan)
 
 const TickPlan& TickPlanner::plan(const TickSnapshot& snapshot)
 {
-    Last& last = m_last[static_cast<int>(snapshot.phase)];
-    if (!last.made || !(last.snapshot == snapshot)) {
-        PlanTick(snapshot, last.plan);
-        last.snapshot = snapshot;
-        last.made = true;
-    }
-    return last.plan;
+    return plan(snapshot.phase, [&snapshot](TickSnapshot& kept) {
+        if (kept == snapshot)
+            return false;
+        kept = snapshot;
+        return true;
+    });
 }
 
 } // namespace vantrak

@@ -42,6 +42,8 @@ struct TickReading {
     friend bool operator==(const TickReading&, const TickReading&) = default;
 };
 
+// The window keeps one per phase and brings it up to date field by field (MainLoop::snapshot):
+// a field added here is filled there too.
 struct TickSnapshot {
     TickPhase phase = TickPhase::Start;
     TickReading device;
@@ -152,6 +154,17 @@ void PlanTick(const TickSnapshot& snapshot, TickPlan& plan);
 class TickPlanner final {
 public:
     const TickPlan& plan(const TickSnapshot& snapshot);
+    // The same with the phase's last snapshot brought up to date in place: `fill(kept)` makes
+    // it the tick's snapshot and says whether that changed anything (no copy when nothing did).
+    template <typename Fill> const TickPlan& plan(TickPhase phase, Fill&& fill)
+    {
+        Last& last = m_last[static_cast<int>(phase)];
+        if (fill(last.snapshot) || !last.made) {
+            PlanTick(last.snapshot, last.plan);
+            last.made = true;
+        }
+        return last.plan;
+    }
 
 private:
     struct Last {

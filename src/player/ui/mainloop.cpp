@@ -81,10 +81,15 @@ void MainLoop::Timer1_Timer()
     while (phase) {
         if (*phase == TickPhase::AfterHandOver)
             reading.modeNow = device.Mode();
-        const TickSnapshot now = snapshot(*phase, reading, titleAtStart, tracksAtStart);
-        if (!outer)
+        const auto fill = [&](TickSnapshot& kept) {
+            return snapshot(kept, *phase, reading, titleAtStart, tracksAtStart);
+        };
+        if (!outer) {
+            TickSnapshot now;
+            fill(now);
             PlanTick(now, nested);
-        const TickPlan& plan = outer ? m_planner.plan(now) : nested;
+        }
+        const TickPlan& plan = outer ? m_planner.plan(*phase, fill) : nested;
         for (const auto& step : plan.steps)
             apply(step);
         phase = plan.next;
@@ -92,33 +97,58 @@ void MainLoop::Timer1_Timer()
     m_music.model().publish();
 }
 
-TickSnapshot MainLoop::snapshot(TickPhase phase, const TickReading& reading,
+namespace {
+
+// Brings `kept` to `value`; says whether it was different.
+template <typename T> bool update(T& kept, const T& value)
+{
+    if (kept == value)
+        return false;
+    kept = value;
+    return true;
+}
+
+bool update(QString& kept, const QString& value)
+{
+    // The same buffer, the same characters: nothing to compare.
+    if (kept.isSharedWith(value) && kept.constData() == value.constData()
+        && kept.size() == value.size())
+        return false;
+    const bool changed = kept != value;
+    // Equal text is shared from now on, and the next look at it costs nothing.
+    kept = value;
+    return changed;
+}
+
+} // namespace
+
+bool MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
     const QString& titleAtStart, int tracksAtStart) const
 {
     const auto& model = m_music.model();
-    TickSnapshot s;
-    s.phase = phase;
-    s.device = reading;
-    s.standby = model.player.StandbyActive;
-    s.playing = model.player.Playing;
-    s.paused = model.player.Paused;
-    s.playConfirmed = model.player.PlayConfirmed;
-    s.lastMode = model.player.LastMode;
-    s.locatorDropped = model.player.LocatorDropped;
-    s.programmeActive = model.programme.ProgrammeActive;
-    s.randomProgramme = model.programme.RandomProgramme;
-    s.iconClockOn = model.options.IconClockOn;
-    s.status = model.status();
-    s.currentTrack = model.currentTrack();
-    s.discTitle = model.disc.DiscTitle;
-    s.discArtist = model.disc.DiscArtist;
-    s.titleAtStart = titleAtStart;
-    s.tracksAtStart = tracksAtStart;
-    s.minimised = m_music.isMinimised();
-    s.anyTransportEnabled = reading.mode == kModeOpen && m_music.Sound->anyTransportEnabled();
-    s.playSelectedEnabled = m_music.PlaySelected->isEnabled();
-    s.specificChecked = m_music.Specific->isChecked();
-    return s;
+    bool changed = update(s.phase, phase);
+    changed |= update(s.device, reading);
+    changed |= update(s.standby, model.player.StandbyActive);
+    changed |= update(s.playing, model.player.Playing);
+    changed |= update(s.paused, model.player.Paused);
+    changed |= update(s.playConfirmed, model.player.PlayConfirmed);
+    changed |= update(s.lastMode, model.player.LastMode);
+    changed |= update(s.locatorDropped, model.player.LocatorDropped);
+    changed |= update(s.programmeActive, model.programme.ProgrammeActive);
+    changed |= update(s.randomProgramme, model.programme.RandomProgramme);
+    changed |= update(s.iconClockOn, model.options.IconClockOn);
+    changed |= update(s.status, model.status());
+    changed |= update(s.currentTrack, model.currentTrack());
+    changed |= update(s.discTitle, model.disc.DiscTitle);
+    changed |= update(s.discArtist, model.disc.DiscArtist);
+    changed |= update(s.titleAtStart, titleAtStart);
+    changed |= update(s.tracksAtStart, tracksAtStart);
+    changed |= update(s.minimised, m_music.isMinimised());
+    changed |= update(
+        s.anyTransportEnabled, reading.mode == kModeOpen && m_music.Sound->anyTransportEnabled());
+    changed |= update(s.playSelectedEnabled, m_music.PlaySelected->isEnabled());
+    changed |= update(s.specificChecked, m_music.Specific->isChecked());
+    return changed;
 }
 
 QWidget* MainLoop::controlOf(TickControl control) const
