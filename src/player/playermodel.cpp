@@ -94,12 +94,20 @@ PlayerModel::Facts PlayerModel::facts() const
     return f;
 }
 
+namespace {
+
+// Equal text; the text the facts took from the model is its very buffer, found without a look.
+inline bool same(const QString& a, const QString& b)
+{
+    return (a.isSharedWith(b) && a.constData() == b.constData() && a.size() == b.size()) || a == b;
+}
+
+} // namespace
+
 bool PlayerModel::unchangedSince(const Facts& f) const
 {
     // facts() compared without the copies: this runs at the end of every tick.
-    return f.readOut == m_readOut && f.currentTrack == m_currentTrack && f.status == m_status
-        && f.titleName == m_titleName && f.discArtist == disc.DiscArtist
-        && f.timeDisplayMode == player.TimeDisplayMode && f.playing == player.Playing
+    return f.timeDisplayMode == player.TimeDisplayMode && f.playing == player.Playing
         && f.paused == player.Paused && f.standby == player.StandbyActive
         && f.scanLock == player.ScanLockOn && f.playMode == programme.PlayMode
         && f.programmeIndex == programme.ProgrammeIndex
@@ -109,7 +117,9 @@ bool PlayerModel::unchangedSince(const Facts& f) const
         && f.suppressMessages == options.SuppressMessages
         && f.autoCloseOnPlay == options.AutoCloseOnPlay
         && f.autoRestart == options.AutoRestartAfterStandby && f.seekBurst == options.SeekBurstOn
-        && f.scanLockInterval == options.ScanLockInterval;
+        && f.scanLockInterval == options.ScanLockInterval && same(f.readOut, m_readOut)
+        && same(f.currentTrack, m_currentTrack) && same(f.status, m_status)
+        && same(f.titleName, m_titleName) && same(f.discArtist, disc.DiscArtist);
 }
 
 void PlayerModel::addListener(Listener listener)

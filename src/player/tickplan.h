@@ -67,8 +67,10 @@ struct TickSnapshot {
     int tracksAtStart = 0;
 
     // The window.
+    // Each asked only where it matters, so the window need not look otherwise: minimised
+    // with the icon clock on, the transport buttons with the drive open, Play Selected and
+    // Specific with the drive halted.
     bool minimised = false;
-    // Asked only with the drive open; the window need not look otherwise.
     bool anyTransportEnabled = false;
     bool playSelectedEnabled = false;
     bool specificChecked = false;

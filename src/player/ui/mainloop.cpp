@@ -100,7 +100,7 @@ void MainLoop::Timer1_Timer()
 namespace {
 
 // Brings `kept` to `value`; says whether it was different.
-template <typename T> bool update(T& kept, const T& value)
+template <typename T> inline bool update(T& kept, const T& value)
 {
     if (kept == value)
         return false;
@@ -108,7 +108,7 @@ template <typename T> bool update(T& kept, const T& value)
     return true;
 }
 
-bool update(QString& kept, const QString& value)
+inline bool update(QString& kept, const QString& value)
 {
     // The same buffer, the same characters: nothing to compare.
     if (kept.isSharedWith(value) && kept.constData() == value.constData()
@@ -143,11 +143,13 @@ bool MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& rea
     changed |= update(s.discArtist, model.disc.DiscArtist);
     changed |= update(s.titleAtStart, titleAtStart);
     changed |= update(s.tracksAtStart, tracksAtStart);
-    changed |= update(s.minimised, m_music.isMinimised());
+    // The window's controls are looked at only where the plan asks about them.
+    const bool stopped = reading.mode == kModeStopped;
+    changed |= update(s.minimised, model.options.IconClockOn && m_music.isMinimised());
     changed |= update(
         s.anyTransportEnabled, reading.mode == kModeOpen && m_music.Sound->anyTransportEnabled());
-    changed |= update(s.playSelectedEnabled, m_music.PlaySelected->isEnabled());
-    changed |= update(s.specificChecked, m_music.Specific->isChecked());
+    changed |= update(s.playSelectedEnabled, stopped && m_music.PlaySelected->isEnabled());
+    changed |= update(s.specificChecked, stopped && m_music.Specific->isChecked());
     return changed;
 }
 
