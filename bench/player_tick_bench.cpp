@@ -54,7 +54,7 @@ public:
     void playFrom(int track)
     {
         device->setFrom(track);
-        device->Command("Play");
+        device->Command(DeviceCommand::Play);
     }
 
     ManualClock clock;

@@ -97,7 +97,7 @@ int RunVantrak(int argc, char** argv)
         std::fputs(helpText("vantrak").c_str(), stdout);
         return 0;
     case CommandLine::Action::ShowVersion:
-        std::fputs(versionText("2.0").c_str(), stdout);
+        std::fputs(versionText(VANTRAK_VERSION).c_str(), stdout);
         return 0;
     case CommandLine::Action::Refuse:
         std::fprintf(stderr, "vantrak: %s\nTry 'vantrak --help'.\n", line.error.c_str());
@@ -113,7 +113,7 @@ int RunVantrak(int argc, char** argv)
     }
     QApplication app(argc, argv);
     QApplication::setApplicationName("Vantrak");
-    QApplication::setApplicationVersion("2.0");
+    QApplication::setApplicationVersion(QStringLiteral(VANTRAK_VERSION));
     QApplication::setDesktopFileName("vantrak");
     QApplication::setStyle(QStyleFactory::create("Fusion"));
 
@@ -159,7 +159,7 @@ int RunVantrak(int argc, char** argv)
     if (images) {
         // The image drive's tray: a file chosen from the File menu or dropped on the window
         // goes in when libcdio can read it; otherwise the drive stays as it is.
-        music->setInsertDiscImage([images](const QString& path) {
+        music->discImageInsert().setInsert([images](const QString& path) {
             std::string why;
             if (!openImage(path.toStdString(), &why))
                 return false;

@@ -2,6 +2,7 @@
 
 #include "catalogue/identifydisc.h"
 #include "platform/cddevice.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 namespace vantrak {
@@ -12,11 +13,11 @@ std::optional<Message> LoadProgrammeRefusal(std::u16string_view DiscTitle, int e
         return Message { u"The CD which is playing has not been catalogued yet!  Choose the "
                          u"Catalogue button from the expanded player window or hit the 'F9' key "
                          u"to save this title!",
-            kStyleExclamationOk, {} };
+            kMbOk | kMbIconExclamation, {} };
     if (entryCount == 0)
         return Message { u"Sorry but no CD's have been saved yet!  First make your choices, then "
                          u"'Catalog' this CD.",
-            kStyleExclamationOk, {} };
+            kMbOk | kMbIconExclamation, {} };
     return std::nullopt;
 }
 
@@ -26,7 +27,7 @@ std::optional<Message> FlushRefusal(int mode, bool Paused, bool selectedEmpty)
         return std::nullopt;
     return Message { u"The Player is stopped, positioned at the first track, and no you have not "
                      u"selected any tracks!  There's nothing to flush!",
-        kStyleExclamationOk, {} };
+        kMbOk | kMbIconExclamation, {} };
 }
 
 std::optional<Message> FlushQuestion(bool SuppressMessages)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programming/message.h"
+#include "platform/message.h"
 
 #include <optional>
 #include <string_view>

@@ -3,6 +3,7 @@
 #include "catalogue/catalogueentry.h"
 #include "catalogue/editorentry.h"
 #include "catalogue/tracktitles.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <QString>

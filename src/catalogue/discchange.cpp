@@ -3,6 +3,7 @@
 #include "catalogue/printabletext.h"
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
+#include "platform/trimmed.h"
 #include "programming/formatmmss.h"
 #include "programming/selectionlists.h"
 #include "programming/tracklines.h"

@@ -1,5 +1,6 @@
 #include "catalogue/editorcategories.h"
 
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 namespace vantrak {
@@ -42,14 +43,14 @@ std::optional<Message> AlreadyUserCategory(
         return std::nullopt;
     return Message { u"'" + name
             + u"' is already the user defined category!\n\n(It's the last item on the list!)",
-        kStyleExclamationOk, {} };
+        kMbOk | kMbIconExclamation, {} };
 }
 
 Message ReplaceUserCategoryQuestion(std::u16string_view userText)
 {
     return Message { u"Replace the 10th item in the category list with: '" + Trimmed(userText)
             + u"'?",
-        kStyleQuestionYesNo, {} };
+        kMbYesNo | kMbIconQuestion, {} };
 }
 
 } // namespace vantrak

@@ -2,6 +2,7 @@
 
 #include "catalogue/printabletext.h"
 #include "catalogue/windows1252.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <algorithm>

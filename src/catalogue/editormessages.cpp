@@ -1,5 +1,6 @@
 #include "catalogue/editormessages.h"
 
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 namespace vantrak {
@@ -7,7 +8,7 @@ namespace vantrak {
 Message SaveRandomQuestion()
 {
     return { u"Do you want these 'Random Selections' to be saved as your seleted tracks?",
-        kStyleQuestionYesNo, {} };
+        kMbYesNo | kMbIconQuestion, {} };
 }
 
 std::optional<Message> CatalogueNotice(
@@ -22,13 +23,13 @@ std::optional<Message> CatalogueNotice(
     text += u"PLEASE MAKE SURE YOU ENTER THE TITLE AND THE ARTIST'S NAME OF THE CD IN THE "
             u"PLAYER NOW!  Vantrak saves track lengths for later verification, and they MUST "
             u"MATCH with this CD!";
-    return Message { text, kStyleExclamationOk, {} };
+    return Message { text, kMbOk | kMbIconExclamation, {} };
 }
 
 Message DeleteEntryQuestion(std::u16string_view title, std::u16string_view artist)
 {
     return { u"Delete '" + RightTrimmed(title) + u"' by '" + RightTrimmed(artist) + u"'?",
-        kStyleQuestionYesNo, {} };
+        kMbYesNo | kMbIconQuestion, {} };
 }
 
 } // namespace vantrak

@@ -2,6 +2,7 @@
 
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/printabletext.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 namespace vantrak {

@@ -1,5 +1,6 @@
 #include "catalogue/statstexts.h"
 
+#include "platform/trimmed.h"
 #include "player/scaninterval.h"
 #include "player/timingpresets.h"
 #include "programming/tracklines.h"

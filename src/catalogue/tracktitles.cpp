@@ -1,5 +1,6 @@
 #include "catalogue/tracktitles.h"
 
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <algorithm>

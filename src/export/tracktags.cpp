@@ -1,5 +1,6 @@
 #include "export/tracktags.h"
 
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <QString>

@@ -48,17 +48,17 @@ int trackStart(const DiscContents& disc, int track)
 }
 
 std::string describe(
-    std::string_view command, std::optional<std::int32_t> from, std::optional<std::int32_t> to)
+    DeviceCommand command, std::optional<std::int32_t> from, std::optional<std::int32_t> to)
 {
-    std::string text(command);
-    if (command == "Play" && (from || to)) {
+    std::string text(CommandName(command));
+    if (command == DeviceCommand::Play && (from || to)) {
         text += ' ';
         if (from)
             text += std::to_string(*from);
         text += "->";
         if (to)
             text += std::to_string(*to);
-    } else if (command == "Seek" && to) {
+    } else if (command == DeviceCommand::Seek && to) {
         text += ' ' + std::to_string(*to);
     }
     return text;
@@ -149,7 +149,7 @@ void CdDevice::setTimeFormat(int format)
         m_timeFormat = format;
 }
 
-void CdDevice::Command(std::string_view command)
+void CdDevice::Command(DeviceCommand command)
 {
     // From, To, Notify and Wait belong to this one command, whatever becomes of it.
     const auto from = std::exchange(m_from, std::nullopt);
@@ -164,15 +164,15 @@ void CdDevice::Command(std::string_view command)
 }
 
 bool CdDevice::carryOut(
-    std::string_view command, std::optional<std::int32_t> from, std::optional<std::int32_t> to)
+    DeviceCommand command, std::optional<std::int32_t> from, std::optional<std::int32_t> to)
 {
-    if (command == "Open") {
+    if (command == DeviceCommand::Open) {
         m_open = true;
         return true;
     }
     if (!m_open || !m_drive)
         return false;
-    if (command == "Eject") {
+    if (command == DeviceCommand::Eject) {
         // A disc that is still loading can be ejected too; an open tray stays as it is.
         if (m_drive->state() == Drive::State::Open)
             return false;
@@ -182,7 +182,8 @@ bool CdDevice::carryOut(
     const auto* contents = disc();
     if (!contents)
         return false;
-    if (command == "Play") {
+    switch (command) {
+    case DeviceCommand::Play: {
         const int fromFrame = from ? targetFrame(*contents, *from) : m_drive->positionFrame();
         const int toFrame = to ? targetFrame(*contents, *to) : contents->leadOutFrame;
         if (toFrame <= fromFrame)
@@ -190,15 +191,17 @@ bool CdDevice::carryOut(
         m_drive->play(fromFrame, toFrame);
         return true;
     }
-    if (command == "Stop") {
+    case DeviceCommand::Stop:
         m_drive->stop();
         return true;
-    }
-    if (command == "Seek") {
+    case DeviceCommand::Seek:
         if (!to)
             return false;
         m_drive->seek(targetFrame(*contents, *to));
         return true;
+    case DeviceCommand::Open:
+    case DeviceCommand::Eject:
+        break;
     }
     return false;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/devicecommand.h"
 #include "platform/drive.h"
 
 #include <cstdint>
@@ -66,8 +67,7 @@ public:
     int UpdateInterval() const { return m_updateInterval; }
     void setUpdateInterval(int ms) { m_updateInterval = ms; }
 
-    // "Open", "Play", "Stop", "Seek", "Eject"; anything else is ignored.
-    void Command(std::string_view command);
+    void Command(DeviceCommand command);
 
     // The transport bar's own Prev and Next actions (what follows an unvetoed button press).
     // While playing they leave the disc playing from the start of the track before or after
@@ -86,7 +86,7 @@ private:
     // The disc while the device is open and the drive has one ready; null otherwise.
     const DiscContents* disc();
     bool carryOut(
-        std::string_view command, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
+        DeviceCommand command, std::optional<std::int32_t> from, std::optional<std::int32_t> to);
     void stepTrack(int step, std::string_view name);
     std::int32_t positionValue(const DiscContents& disc, int frame) const;
     int targetFrame(const DiscContents& disc, std::int32_t value) const;

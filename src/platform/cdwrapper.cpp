@@ -63,7 +63,7 @@ std::int32_t PackMsf(int minutes, int seconds, int frames)
     return packBytes(minutes, seconds, frames, 0);
 }
 
-void IssueCommand(CdDevice& device, std::string_view command)
+void IssueCommand(CdDevice& device, DeviceCommand command)
 {
     device.setNotify(false);
     device.Command(command);

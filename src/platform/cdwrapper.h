@@ -1,8 +1,9 @@
 #pragma once
 
+#include "platform/devicecommand.h"
+
 #include <array>
 #include <cstdint>
-#include <string_view>
 
 namespace vantrak {
 
@@ -34,7 +35,7 @@ using DiscIdentity = std::array<std::int32_t, 3>;
 
 // Issues a command the way the program always does: the notify flag off, then the command.
 // From, To and Track are set by the caller before.
-void IssueCommand(CdDevice& device, std::string_view command);
+void IssueCommand(CdDevice& device, DeviceCommand command);
 
 // Reads tracks 1..3's lengths and reselects the track that was selected before.
 DiscIdentity ReadDiscIdentity(CdDevice& device);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "platform/devicecommand.h"
+
 #include <cstdint>
-#include <string_view>
 #include <vector>
 
 namespace vantrak {
@@ -16,12 +17,12 @@ struct DeviceStep {
 
     Kind kind;
     std::int32_t value = 0; // SetFrom, SetTo
-    std::string_view command = {}; // Issue: "Play", "Stop", "Seek"
+    DeviceCommand command = DeviceCommand::Open; // Issue
 
     static constexpr DeviceStep From(std::int32_t v) { return { Kind::SetFrom, v }; }
     static constexpr DeviceStep To(std::int32_t v) { return { Kind::SetTo, v }; }
     static constexpr DeviceStep ClearWait() { return { Kind::ClearWait }; }
-    static constexpr DeviceStep Issue(std::string_view c) { return { Kind::Issue, 0, c }; }
+    static constexpr DeviceStep Issue(DeviceCommand c) { return { Kind::Issue, 0, c }; }
 
     friend bool operator==(const DeviceStep&, const DeviceStep&) = default;
 };

@@ -33,17 +33,17 @@ GoToTrackPlan PlanGoToTrack(int track, bool playing, bool seekBurstOn)
     GoToTrackPlan plan;
     plan.steps.push_back(DeviceStep::From(track));
     if (!playing && seekBurstOn) {
-        plan.steps.push_back(DeviceStep::Issue("Play"));
-        plan.steps.push_back(DeviceStep::Issue("Stop"));
+        plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Play));
+        plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Stop));
         plan.refreshReadouts = true;
     } else {
         plan.steps.push_back(DeviceStep::To(track));
-        plan.steps.push_back(DeviceStep::Issue("Seek"));
+        plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Seek));
         // A seek keeps the end the disc was playing towards: a programme entry's next track
         // start, which may lie before the target, or a range's end. Change Track leaves those
         // behind, so play on from the track to the end of the disc.
         if (playing)
-            plan.steps.push_back(DeviceStep::Issue("Play"));
+            plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Play));
     }
     return plan;
 }

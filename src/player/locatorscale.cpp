@@ -124,13 +124,13 @@ std::optional<int> ClickTargetSeconds(
 DevicePlan PlanLocatorSeek(std::int32_t tmsfTarget, bool paused, bool seekBurst, bool playing)
 {
     if (!paused)
-        return { DeviceStep::To(tmsfTarget), DeviceStep::Issue("Seek") };
+        return { DeviceStep::To(tmsfTarget), DeviceStep::Issue(DeviceCommand::Seek) };
     DevicePlan plan { DeviceStep::From(tmsfTarget), DeviceStep::ClearWait() };
     if (seekBurst) {
-        plan.push_back(DeviceStep::Issue("Play"));
+        plan.push_back(DeviceStep::Issue(DeviceCommand::Play));
         plan.push_back(DeviceStep::ClearWait());
         if (!playing)
-            plan.push_back(DeviceStep::Issue("Stop"));
+            plan.push_back(DeviceStep::Issue(DeviceCommand::Stop));
     }
     return plan;
 }

@@ -36,16 +36,16 @@ ScanStepPlan PlanScanStep(ScanDirection direction, std::int32_t positionMs, std:
     ScanStepPlan plan;
     plan.targetMs = ScanTargetMs(direction, positionMs, intervalMs);
     if (seekBurstOn) {
-        plan.steps = { DeviceStep::From(plan.targetMs), DeviceStep::Issue("Play") };
+        plan.steps = { DeviceStep::From(plan.targetMs), DeviceStep::Issue(DeviceCommand::Play) };
         if (!playing) {
-            plan.steps.push_back(DeviceStep::Issue("Stop"));
+            plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Stop));
             plan.refreshReadouts = true;
         }
     } else {
-        plan.steps = { DeviceStep::To(plan.targetMs), DeviceStep::Issue("Seek"),
-            DeviceStep::Issue("Play") };
+        plan.steps = { DeviceStep::To(plan.targetMs), DeviceStep::Issue(DeviceCommand::Seek),
+            DeviceStep::Issue(DeviceCommand::Play) };
         if (!playing)
-            plan.steps.push_back(DeviceStep::Issue("Stop"));
+            plan.steps.push_back(DeviceStep::Issue(DeviceCommand::Stop));
     }
     return plan;
 }
@@ -63,7 +63,7 @@ ScanStepPlan RunScanStep(CdDevice& device, ScanDirection direction, std::int32_t
 DevicePlan PlanBackwardScanSeek(std::int32_t positionMs, std::int32_t intervalMs)
 {
     return { DeviceStep::To(saturate(std::int64_t { positionMs } - intervalMs)),
-        DeviceStep::Issue("Seek") };
+        DeviceStep::Issue(DeviceCommand::Seek) };
 }
 
 } // namespace vantrak

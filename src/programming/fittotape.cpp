@@ -132,7 +132,7 @@ Message FitMessage(SelectionOption option, long totalSeconds, std::u16string_vie
                 + u"\n\nYou need to remove at least " + decimal(missing / 60) + u" minutes "
                 + decimal(missing % 60)
                 + u" seconds worth of selections from the appropriate lisbox!",
-            kStyleInformationOk,
+            kMbOk | kMbIconInformation,
             u"Vantrak - SORRY, your " + std::u16string(names.title) + u" WON'T FIT on " + tapeText
                 + u"!",
         };
@@ -143,7 +143,7 @@ Message FitMessage(SelectionOption option, long totalSeconds, std::u16string_vie
             + u"\n\nA-N-D...you STILL HAVE " + decimal(left / 60) + u" MINUTES "
             + decimal(left % 60)
             + u" SECONDS WORTH OF TAPE TIME LEFT which you can fill with more selections!",
-        kStyleInformationOk,
+        kMbOk | kMbIconInformation,
         u"Vantrak - YES, " + std::u16string(names.title) + u" WILL FIT on " + tapeText + u"!!",
     };
 }

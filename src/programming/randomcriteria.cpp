@@ -47,7 +47,7 @@ std::optional<Message> MaxCntLimitMessage(std::u16string_view maxCnt)
         return std::nullopt;
     return Message {
         u"You can't have more than 99 Random Tracks! (Get Real!)",
-        kStyleCriticalOk,
+        kMbOk | kMbIconCritical,
         u"Vantrak 2.0 says...NO CAN DO!",
     };
 }
@@ -59,7 +59,7 @@ std::optional<Message> CriteriaOkQuestion(const CriteriaOkInputs& inputs)
             u"Even though you have selected 'No Duplicates,' your selected track list has more "
             u"selections than the CD has tracks, so there will, in fact, be duplicates!\n\n"
             u"Is this what you want to do?",
-            kStyleQuestionYesNo,
+            kMbYesNo | kMbIconQuestion,
             {},
         };
     }
@@ -69,7 +69,7 @@ std::optional<Message> CriteriaOkQuestion(const CriteriaOkInputs& inputs)
                 + std::u16string(inputs.maxCnt)
                 + u" tracks.  If you try to save these, only the first 30 will be saved.\n\n"
                   u"Do you want me to reset the count to 30?",
-            kStyleQuestionYesNoCancel,
+            kMbYesNoCancel | kMbIconQuestion,
             {},
         };
     }
@@ -79,14 +79,14 @@ std::optional<Message> CriteriaOkQuestion(const CriteriaOkInputs& inputs)
 CriteriaOutcome CriteriaOkOutcome(const CriteriaOkInputs& inputs, int answer)
 {
     if (inputs.unique) {
-        if (warnsOfDuplicates(inputs) && answer != kAnswerYes)
+        if (warnsOfDuplicates(inputs) && answer != kIdYes)
             return CriteriaCancelOutcome();
         return { kCriteriaUnique, std::nullopt, true };
     }
     if (asksToResetCount(inputs)) {
-        if (answer == kAnswerYes)
+        if (answer == kIdYes)
             return { kCriteriaDuplicates, kSavedRandomCount, true };
-        if (answer == kAnswerNo)
+        if (answer == kIdNo)
             return { kCriteriaDuplicates, countOf(inputs.maxCnt), true };
         return { kCriteriaDuplicates, std::nullopt, false };
     }

@@ -84,7 +84,8 @@ std::optional<Message> NothingToJumble(const TrackLines& selected)
 {
     if (!selected.empty())
         return std::nullopt;
-    return Message { u"There are no specific selected tracks to jumble!", kStyleQuestionOk, {} };
+    return Message { u"There are no specific selected tracks to jumble!", kMbOk | kMbIconQuestion,
+        {} };
 }
 
 TrackLines Reversed(const TrackLines& list)

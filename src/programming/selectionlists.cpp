@@ -1,5 +1,6 @@
 #include "programming/selectionlists.h"
 
+#include "platform/trimmed.h"
 #include "programming/selectionmodes.h"
 #include "programming/tracklines.h"
 
@@ -26,7 +27,7 @@ std::optional<Message> AddTrackQuestion(const TrackLines& selected, std::u16stri
     return Message {
         u"The Track you've selected...\n\n          " + Trimmed(line)
             + u"\n\nis already on the Selected List!  Do you want to add it to the list again?",
-        kStyleQuestionYesNo,
+        kMbYesNo | kMbIconQuestion,
         {},
     };
 }
@@ -43,7 +44,7 @@ std::optional<Message> RemoveSelectedQuestion(const TrackLines& selected, int hi
         return std::nullopt;
     return Message {
         u"Delete Track   " + Trimmed(selected[highlighted]) + u"  from the Selected list?",
-        kStyleQuestionYesNo,
+        kMbYesNo | kMbIconQuestion,
         u"Vantrak 2.0 - Delete this Selected Track?",
     };
 }
@@ -66,7 +67,7 @@ std::optional<Message> RemoveRandomQuestion(const TrackLines& randomTracks, int 
         return std::nullopt;
     return Message {
         u"Delete Track  " + Trimmed(randomTracks[highlighted]) + u"  from the 'Random Track' list?",
-        kStyleQuestionYesNo,
+        kMbYesNo | kMbIconQuestion,
         u"Vantrak 2.0 - Delete This Random Track?",
     };
 }
@@ -85,7 +86,7 @@ std::optional<Message> SelectAllQuestion(const TrackLines& selected, int playMod
     return Message {
         u"Are you sure you want to REPLACE all songs on the Selected Track List with ALL CD "
         u"TRACKS, IN THEIR NORMAL ORDER?",
-        kStyleQuestionYesNo,
+        kMbYesNo | kMbIconQuestion,
         {},
     };
 }

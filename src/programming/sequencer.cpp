@@ -1,6 +1,7 @@
 #include "programming/sequencer.h"
 
 #include "platform/cddevice.h"
+#include "platform/trimmed.h"
 #include "platform/val.h"
 #include "programming/selectionmodes.h"
 #include "programming/tracklines.h"
@@ -32,7 +33,7 @@ void planProgramme(const SequencerContext& context, ProgrammeList which, Sequenc
             which == ProgrammeList::Selected
                 ? u"You have not selected any tracks from the Track List to play!"
                 : u"You have not selected any random tracks to play!",
-            kStyleExclamationOk,
+            kMbOk | kMbIconExclamation,
             {},
         };
         return;
@@ -85,7 +86,7 @@ void planRange(const SequencerContext& context, SequencerPlan& plan)
         plan.step = SequencerStep::RangeRejected;
         plan.message = Message {
             u"The 'From Track' value cannot be higher than the 'To Track' value!",
-            kStyleExclamationOk,
+            kMbOk | kMbIconExclamation,
             {},
         };
         plan.focusFromTrack = true;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/cdwrapper.h"
-#include "programming/message.h"
+#include "platform/message.h"
 
 #include <cstdint>
 #include <optional>

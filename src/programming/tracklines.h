@@ -26,8 +26,4 @@ long LengthSecondsOf(std::u16string_view line);
 // Columns 12 to 52, trimmed of blanks.
 std::u16string TitleOf(std::u16string_view line);
 
-// Blanks trimmed from both ends / from the right.
-std::u16string Trimmed(std::u16string_view text);
-std::u16string RightTrimmed(std::u16string_view text);
-
 } // namespace vantrak

@@ -12,7 +12,7 @@ namespace {
 using test::Bytes;
 using test::Entry;
 using test::ReadBytes;
-using test::TempDirectory;
+using test::TempFolder;
 using test::WriteBytes;
 
 bool printable(std::u16string_view text)
@@ -30,7 +30,7 @@ struct Snapshot {
     std::vector<std::string> names;
 };
 
-Snapshot snapshot(const TempDirectory& dir)
+Snapshot snapshot(const TempFolder& dir)
 {
     Snapshot s { ReadBytes(dir / "CDSAVE.CDP"), {}, dir.names() };
     struct stat info { };
@@ -39,7 +39,7 @@ Snapshot snapshot(const TempDirectory& dir)
     return s;
 }
 
-void expectUntouched(const TempDirectory& dir, const Snapshot& before)
+void expectUntouched(const TempFolder& dir, const Snapshot& before)
 {
     const Snapshot after = snapshot(dir);
     EXPECT_EQ(after.bytes, before.bytes);
@@ -50,7 +50,7 @@ void expectUntouched(const TempDirectory& dir, const Snapshot& before)
 
 // Everything the program does with a catalogue it only reads: start-up check, index, and a
 // disc change for every identity the file holds. Returns what a readout would show.
-std::vector<std::u16string> readLikeTheProgram(const TempDirectory& dir)
+std::vector<std::u16string> readLikeTheProgram(const TempFolder& dir)
 {
     const ConversionResult conversion = ConvertVersion1Catalogue(dir.path());
     EXPECT_FALSE(conversion.converted);
@@ -83,7 +83,7 @@ TEST(CatalogueBadInput, ACatalogueCutAtAnyLengthIsReadAsFarAsItGoes)
     std::vector<CatalogueEntry> entries { entry, entry, entry };
     entries[1].DiscId = { 4, 5, 6 };
     entries[2].DiscId = { 7, 8, 9 };
-    TempDirectory whole;
+    TempFolder whole;
     test::WriteCatalogue(whole.path(), entries);
     const Bytes full = ReadBytes(whole / "CDSAVE.CDP");
 
@@ -91,7 +91,7 @@ TEST(CatalogueBadInput, ACatalogueCutAtAnyLengthIsReadAsFarAsItGoes)
     // version 1; only whole-record lengths reach the readers unconverted.
     for (std::size_t length = 0; length <= full.size(); length += kRecordSize) {
         SCOPED_TRACE(length);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", Bytes(full.begin(), full.begin() + length));
         const Snapshot before = snapshot(dir);
         const auto shown = readLikeTheProgram(dir);
@@ -100,7 +100,7 @@ TEST(CatalogueBadInput, ACatalogueCutAtAnyLengthIsReadAsFarAsItGoes)
         expectUntouched(dir, before);
     }
     // Cut further and further from the end: shrinking a file is cheap, rewriting it is not.
-    TempDirectory dir;
+    TempFolder dir;
     WriteBytes(dir / "CDSAVE.CDP", full);
     for (std::size_t length = full.size() - 1; length > 0; --length) {
         std::filesystem::resize_file(dir / "CDSAVE.CDP", length);
@@ -121,7 +121,7 @@ TEST(CatalogueBadInput, RandomBytesShowNothingThatBreaksAReadout)
     std::uniform_int_distribution<int> byte(0, 255);
     for (int round = 0; round < 8; ++round) {
         SCOPED_TRACE(round);
-        TempDirectory dir;
+        TempFolder dir;
         Bytes garbage(kRecordSize * 4);
         for (auto& b : garbage)
             b = static_cast<std::uint8_t>(byte(random));
@@ -146,7 +146,7 @@ TEST(CatalogueBadInput, NulAndControlCharactersInTextFieldsBecomeSpaces)
     entry.TrackLines[0] = u"1   (02:00) Tab\there\x7F";
     entry.TrackLines[1] = u"no parenthesis";
     entry.ProgrammeTracks = { 1 };
-    TempDirectory dir;
+    TempFolder dir;
     test::WriteCatalogue(dir.path(), { entry });
     const CatalogueIndex index = LoadCatalogueIndex(dir.path());
     const DiscChangeResult change

@@ -8,31 +8,6 @@
 
 namespace vantrak::test {
 
-TempDirectory::TempDirectory()
-{
-    std::string pattern = (std::filesystem::temp_directory_path() / "vantrak-catalogue-XXXXXX");
-    if (!::mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    m_path = pattern;
-}
-
-TempDirectory::~TempDirectory()
-{
-    std::error_code ignored;
-    std::filesystem::permissions(
-        m_path, std::filesystem::perms::owner_all, std::filesystem::perm_options::add, ignored);
-    std::filesystem::remove_all(m_path, ignored);
-}
-
-std::vector<std::string> TempDirectory::names() const
-{
-    std::vector<std::string> names;
-    for (const auto& item : std::filesystem::directory_iterator(m_path))
-        names.push_back(item.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 Bytes ReadBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -48,34 +23,6 @@ void WriteBytes(const std::filesystem::path& path, const Bytes& bytes)
         reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path.string());
-}
-
-RecordBytes::RecordBytes(std::size_t size, std::uint8_t fill)
-    : m_bytes(size, fill)
-{
-}
-
-RecordBytes& RecordBytes::text(std::size_t offset, std::size_t width, std::string_view bytes)
-{
-    for (std::size_t i = 0; i < width; ++i)
-        m_bytes.at(offset + i) = i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : ' ';
-    return *this;
-}
-
-RecordBytes& RecordBytes::int16(std::size_t offset, std::int16_t value)
-{
-    const auto bits = static_cast<std::uint16_t>(value);
-    m_bytes.at(offset) = bits & 0xFF;
-    m_bytes.at(offset + 1) = bits >> 8;
-    return *this;
-}
-
-RecordBytes& RecordBytes::int32(std::size_t offset, std::int32_t value)
-{
-    const auto bits = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        m_bytes.at(offset + i) = (bits >> (8 * i)) & 0xFF;
-    return *this;
 }
 
 Bytes CurrentRecord(std::string_view title, std::string_view artist, std::int32_t id1,

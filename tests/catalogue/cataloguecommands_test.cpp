@@ -33,7 +33,7 @@ TEST(LoadProgrammeRefusal, TellsAnUnknownDiscAndAnEmptyCatalogueApart)
         ASSERT_EQ(refusal.has_value(), c.refusal.has_value());
         if (refusal) {
             EXPECT_EQ(refusal->text, *c.refusal);
-            EXPECT_EQ(refusal->style, kStyleExclamationOk);
+            EXPECT_EQ(refusal->style, kMbOk | kMbIconExclamation);
         }
     }
 }
@@ -62,7 +62,7 @@ TEST(Flush, RefusesOnlyWhenStoppedUnpausedAndWithNothingSelected)
                 u"The Player is stopped, positioned at the first track, and "
                 u"no you have not selected any tracks!  There's nothing to "
                 u"flush!");
-            EXPECT_EQ(refusal->style, kStyleExclamationOk);
+            EXPECT_EQ(refusal->style, kMbOk | kMbIconExclamation);
         }
     }
 }

@@ -10,7 +10,7 @@ using test::Bytes;
 using test::Concatenated;
 using test::CurrentRecord;
 using test::ReadBytes;
-using test::TempDirectory;
+using test::TempFolder;
 using test::Version1Record;
 using test::WriteBytes;
 
@@ -29,7 +29,7 @@ TEST(CatalogueConversion, LeavesACurrentCatalogueAlone)
         { "version_1_length_a_multiple_of_1817", 1817u } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDirectory dir;
+        TempFolder dir;
         Bytes original;
         if (c.bytes) {
             // Version-1 records as far as they go: the length alone decides.
@@ -48,7 +48,7 @@ TEST(CatalogueConversion, LeavesACurrentCatalogueAlone)
 
 TEST(CatalogueConversion, ConvertsTwoVersion1RecordsAndKeepsTheOldBytes)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const Bytes old = Concatenated({ kOldFirst, kOldSecond });
     ASSERT_EQ(old.size(), 604u);
     WriteBytes(dir / "CDSAVE.CDP", old);
@@ -73,7 +73,7 @@ TEST(CatalogueConversion, ConvertsTwoVersion1RecordsAndKeepsTheOldBytes)
 
 TEST(CatalogueConversion, ConvertsOnlyWholeVersion1Records)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const Bytes old = Concatenated(
         { kOldFirst, kOldSecond, Bytes(kOldFirst.begin(), kOldFirst.begin() + 100) });
     WriteBytes(dir / "CDSAVE.CDP", old);
@@ -85,7 +85,7 @@ TEST(CatalogueConversion, ConvertsOnlyWholeVersion1Records)
 
 TEST(CatalogueConversion, FindsTheFilesWhateverTheCaseOfTheirNames)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const Bytes old = Concatenated({ kOldFirst, kOldSecond });
     WriteBytes(dir / "CDSave.CDP", old);
     WriteBytes(dir / "cdsave.cdh", Bytes(3, 'o'));

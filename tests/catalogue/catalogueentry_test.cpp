@@ -33,7 +33,7 @@ CatalogueEntry sampleEntry()
 
 Bytes sampleBytes()
 {
-    RecordBytes record(1817);
+    RecordBytes record(1817, 0);
     record.text(0, 40, "Caf\xE9 \x80").text(40, 40, "The Beatles").text(80, 30, "Apple");
     record.text(110, 15, "Rock");
     for (std::size_t n = 0; n < 30; ++n)

@@ -12,7 +12,7 @@ using test::Bytes;
 using test::Concatenated;
 using test::CurrentRecord;
 using test::ReadBytes;
-using test::TempDirectory;
+using test::TempFolder;
 using test::WriteBytes;
 
 using Names = std::vector<std::string>;
@@ -34,7 +34,7 @@ Bytes recordBytes(const CatalogueEntry& entry)
 
 TEST(CatalogueFiles, CountingWithNoCatalogueCreatesAnEmptyOne)
 {
-    TempDirectory dir;
+    TempFolder dir;
     EXPECT_EQ(CountEntries(dir.path()), 0);
     EXPECT_EQ(dir.names(), Names { "CDSAVE.CDP" });
     EXPECT_EQ(std::filesystem::file_size(dir / "CDSAVE.CDP"), 0u);
@@ -48,7 +48,7 @@ TEST(CatalogueFiles, CountsWholeRecordsOnly)
     } cases[] = { { 0, 0 }, { 1816, 0 }, { 1817, 1 }, { 3633, 1 }, { 3634, 2 }, { 3634 + 100, 2 } };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bytes);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", Bytes(c.bytes, 'x'));
         EXPECT_EQ(CountEntries(dir.path()), c.entries);
         EXPECT_EQ(ReadEntry(dir.path(), c.entries + 1), std::nullopt);
@@ -57,7 +57,7 @@ TEST(CatalogueFiles, CountsWholeRecordsOnly)
 
 TEST(CatalogueFiles, AppendsUpdatesInPlaceAndReadsBack)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const CatalogueEntry first = entryNamed(u"First", 100);
     const CatalogueEntry second = entryNamed(u"Second", 200);
     ASSERT_EQ(WriteEntry(dir.path(), 1, first), std::nullopt);
@@ -77,7 +77,7 @@ TEST(CatalogueFiles, AppendsUpdatesInPlaceAndReadsBack)
 
 TEST(CatalogueFiles, AppendReplacesATrailingPartialRecord)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const CatalogueEntry first = entryNamed(u"First", 100);
     WriteBytes(dir / "CDSAVE.CDP", Concatenated({ recordBytes(first), Bytes(100, 'z') }));
     const CatalogueEntry second = entryNamed(u"Second", 200);
@@ -88,7 +88,7 @@ TEST(CatalogueFiles, AppendReplacesATrailingPartialRecord)
 
 TEST(CatalogueFiles, RefusesARecordNumberPastTheEnd)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const Bytes one = recordBytes(entryNamed(u"Only", 1));
     WriteBytes(dir / "CDSAVE.CDP", one);
     for (const int n : { 0, -1, 3 }) {
@@ -104,7 +104,7 @@ TEST(CatalogueFiles, FindsTheCatalogueWhateverTheCaseOfItsName)
 {
     for (const char* name : { "cdsave.cdp", "CDSave.CDP", "cDsAvE.CdP" }) {
         SCOPED_TRACE(name);
-        TempDirectory dir;
+        TempFolder dir;
         const CatalogueEntry first = entryNamed(u"First", 100);
         WriteBytes(dir / name, recordBytes(first));
         EXPECT_EQ(CountEntries(dir.path()), 1);
@@ -121,7 +121,7 @@ TEST(CatalogueFiles, FindsTheCatalogueWhateverTheCaseOfItsName)
 
 TEST(CatalogueFiles, AnExactlyNamedCatalogueWinsOverOtherSpellings)
 {
-    TempDirectory dir;
+    TempFolder dir;
     WriteBytes(dir / "cdsave.cdp", Bytes(1817 * 2, ' '));
     WriteBytes(dir / "CDSAVE.CDP", Bytes(1817, ' '));
     EXPECT_EQ(CountEntries(dir.path()), 1);
@@ -129,7 +129,7 @@ TEST(CatalogueFiles, AnExactlyNamedCatalogueWinsOverOtherSpellings)
 
 TEST(CatalogueFiles, DeletionKeepsTheOrderOfTheRest)
 {
-    TempDirectory dir;
+    TempFolder dir;
     std::vector<CatalogueEntry> entries;
     for (int i = 0; i < 5; ++i)
         entries.push_back(
@@ -156,7 +156,7 @@ TEST(CatalogueFiles, DeletionKeepsTheOrderOfTheRest)
 
 TEST(CatalogueFiles, DeletingTheOnlyEntryLeavesAnEmptyCatalogue)
 {
-    TempDirectory dir;
+    TempFolder dir;
     WriteBytes(dir / "CDSAVE.CDP", recordBytes(entryNamed(u"Only", 1)));
     const RewriteResult result
         = RewriteWithout(dir.path(), [](const CatalogueEntry&) { return true; });
@@ -168,7 +168,7 @@ TEST(CatalogueFiles, DeletingTheOnlyEntryLeavesAnEmptyCatalogue)
 
 TEST(CatalogueFiles, DeletionDropsATrailingPartialRecordAndKeepsPermissions)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const Bytes one = recordBytes(entryNamed(u"One", 1));
     WriteBytes(dir / "CDSAVE.CDP", Concatenated({ one, Bytes(50, 'p') }));
     ::chmod((dir / "CDSAVE.CDP").c_str(), 0640);
@@ -194,7 +194,7 @@ TEST(CatalogueFiles, DeletionByNameKeepsEveryOtherByteWhateverTheIndexSays)
     using test::Bytes;
     using test::Concatenated;
     using test::ReadBytes;
-    using test::TempDirectory;
+    using test::TempFolder;
     using test::WriteBytes;
     // A control character in a title shows as a space in the index, so the index takes
     // "Hits\x01" for "Hits " while the exact test does not; bytes no codec writes stay too.
@@ -218,7 +218,7 @@ TEST(CatalogueFiles, DeletionByNameKeepsEveryOtherByteWhateverTheIndexSays)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", Concatenated(records));
         const CatalogueIndex index = LoadCatalogueIndex(dir.path());
         ASSERT_EQ(index.size(), records.size());

@@ -7,13 +7,13 @@ namespace vantrak {
 namespace {
 
 using test::Entry;
-using test::TempDirectory;
+using test::TempFolder;
 using test::WriteBytes;
 using test::WriteCatalogue;
 
 TEST(CatalogueIndex, HoldsTitleArtistAndIdentityOfEveryRecordInOrder)
 {
-    TempDirectory dir;
+    TempFolder dir;
     WriteCatalogue(dir.path(),
         { Entry(u"  Blue  ", u"Joni Mitchell", { 1, 2, 3 }), Entry(u"", u"", { 0, 0, 0 }),
             Entry(std::u16string(40, u'T'), u"Ten\tYears\nAfter", { -1, 7, 9 }) });
@@ -41,11 +41,11 @@ TEST(CatalogueIndex, IsEmptyForNoCatalogueAndForLessThanOneRecord)
 {
     for (const std::size_t bytes : { std::size_t { 0 }, std::size_t { 1816 } }) {
         SCOPED_TRACE(bytes);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", test::Bytes(bytes, 'x'));
         EXPECT_TRUE(LoadCatalogueIndex(dir.path()).empty());
     }
-    TempDirectory none;
+    TempFolder none;
     EXPECT_TRUE(LoadCatalogueIndex(none.path()).empty());
 }
 

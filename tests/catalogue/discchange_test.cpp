@@ -3,6 +3,7 @@
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "platform/simulateddrive.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,7 @@ namespace vantrak {
 namespace {
 
 using test::Entry;
-using test::TempDirectory;
+using test::TempFolder;
 using test::WriteCatalogue;
 
 using Texts = std::vector<std::u16string>;
@@ -89,7 +90,7 @@ protected:
         auto owned = std::make_unique<SimulatedDrive>(clock);
         drive = owned.get();
         device = std::make_unique<CdDevice>(std::move(owned));
-        device->Command("Open");
+        device->Command(DeviceCommand::Open);
     }
 
     void apply(const IdentifyResult& result)
@@ -129,7 +130,7 @@ protected:
         ClearProgrammeOnChange = change.ClearProgrammeOnChange;
     }
 
-    TempDirectory dir;
+    TempFolder dir;
     ManualClock clock;
     SimulatedDrive* drive = nullptr;
     std::unique_ptr<CdDevice> device;

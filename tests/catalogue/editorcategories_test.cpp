@@ -83,7 +83,7 @@ TEST(EditorCategories, ApplyRefusesTheNameTheTenthAlreadyHas)
     ASSERT_TRUE(already.has_value());
     EXPECT_EQ(already->text,
         u"'Gospel' is already the user defined category!\n\n(It's the last item on the list!)");
-    EXPECT_EQ(already->style, kStyleExclamationOk);
+    EXPECT_EQ(already->style, kMbOk | kMbIconExclamation);
 
     EXPECT_FALSE(AlreadyUserCategory(u"User Defined", u"Gospel").has_value());
     // An empty box is not the "User Defined" the list shows, so it is asked about.
@@ -91,7 +91,7 @@ TEST(EditorCategories, ApplyRefusesTheNameTheTenthAlreadyHas)
 
     const Message question = ReplaceUserCategoryQuestion(u"  Big Band ");
     EXPECT_EQ(question.text, u"Replace the 10th item in the category list with: 'Big Band'?");
-    EXPECT_EQ(question.style, kStyleQuestionYesNo);
+    EXPECT_EQ(question.style, kMbYesNo | kMbIconQuestion);
     EXPECT_EQ(ReplaceUserCategoryQuestion(u"").text,
         u"Replace the 10th item in the category list with: ''?");
 }

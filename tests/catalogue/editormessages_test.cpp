@@ -35,7 +35,7 @@ TEST(EditorMessages, TheCatalogueNotice)
         if (!notice)
             continue;
         EXPECT_EQ(notice->text, *c.text);
-        EXPECT_EQ(notice->style, kStyleExclamationOk);
+        EXPECT_EQ(notice->style, kMbOk | kMbIconExclamation);
         EXPECT_TRUE(notice->title.empty());
     }
 }
@@ -45,11 +45,11 @@ TEST(EditorMessages, QuestionsOfTheEditor)
     const Message random = SaveRandomQuestion();
     EXPECT_EQ(
         random.text, u"Do you want these 'Random Selections' to be saved as your seleted tracks?");
-    EXPECT_EQ(random.style, kStyleQuestionYesNo);
+    EXPECT_EQ(random.style, kMbYesNo | kMbIconQuestion);
 
     const Message erase = DeleteEntryQuestion(u"Abbey Road  ", u" The Beatles ");
     EXPECT_EQ(erase.text, u"Delete 'Abbey Road' by ' The Beatles'?");
-    EXPECT_EQ(erase.style, kStyleQuestionYesNo);
+    EXPECT_EQ(erase.style, kMbYesNo | kMbIconQuestion);
 }
 
 } // namespace

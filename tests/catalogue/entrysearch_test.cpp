@@ -10,7 +10,7 @@ using test::Bytes;
 using test::CurrentRecord;
 using test::Entry;
 using test::ReadBytes;
-using test::TempDirectory;
+using test::TempFolder;
 using test::WriteBytes;
 using test::WriteCatalogue;
 
@@ -28,7 +28,7 @@ bool titled(const CatalogueIndexFields& fields, std::u16string_view title)
 
 TEST(EntrySearch, FindsTheFirstMatchingRecordInFileOrder)
 {
-    TempDirectory dir;
+    TempFolder dir;
     CatalogueEntry second = Entry(u"Same", u"B", { 2, 2, 2 });
     second.TrackLines[0] = u"1   (01:00) Whole record";
     WriteCatalogue(dir.path(),
@@ -48,7 +48,7 @@ TEST(EntrySearch, FindsTheFirstMatchingRecordInFileOrder)
 
 TEST(EntrySearch, ATrailingPartialRecordAndAMissingFileFindNothing)
 {
-    TempDirectory dir;
+    TempFolder dir;
     EXPECT_FALSE(answer(FirstEntryWhere(dir.path(), [](const CatalogueIndexFields&) {
         return true;
     })).has_value());

@@ -7,7 +7,7 @@ namespace vantrak {
 namespace {
 
 using test::Entry;
-using test::TempDirectory;
+using test::TempFolder;
 using test::WriteCatalogue;
 
 using Texts = std::vector<std::u16string>;
@@ -35,7 +35,7 @@ CatalogueEntry catalogued()
 
 TEST(IdentifyDisc, AnEmptyCatalogueSaysSo)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const IdentifyResult result = IdentifyDisc(CatalogueIndex(), { 1, 2, 3 }, dir.path(), true);
     EXPECT_EQ(result.outcome, Identification::NothingCatalogued);
     EXPECT_EQ(result.DiscTitle, u"No CD's Are Catalogued");
@@ -50,7 +50,7 @@ TEST(IdentifyDisc, AnEmptyCatalogueSaysSo)
 
 TEST(IdentifyDisc, AnUnknownDiscIsNotCataloguedYetAndTouchesNoFile)
 {
-    TempDirectory dir;
+    TempFolder dir;
     WriteCatalogue(dir.path(), { catalogued() });
     const CatalogueIndex index = LoadCatalogueIndex(dir.path());
     // Without the file a lookup that read it could not succeed, nor go unnoticed.
@@ -73,7 +73,7 @@ TEST(IdentifyDisc, AnUnknownDiscIsNotCataloguedYetAndTouchesNoFile)
 
 TEST(IdentifyDisc, ACataloguedDiscBringsItsEntryAndShowsItWhenAsked)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const CatalogueEntry other = Entry(u"Other", u"Someone", { 1, 1, 1 });
     WriteCatalogue(dir.path(), { other, catalogued() });
     const CatalogueIndex index = LoadCatalogueIndex(dir.path());
@@ -101,7 +101,7 @@ TEST(IdentifyDisc, ACataloguedDiscBringsItsEntryAndShowsItWhenAsked)
 
 TEST(IdentifyDisc, OfTwoEqualIdentitiesTheEarlierRecordWins)
 {
-    TempDirectory dir;
+    TempFolder dir;
     const DiscIdentity id { 0x00000304, 0x00000405, 0x00000506 };
     WriteCatalogue(dir.path(),
         { Entry(u"Elsewhere", u"", { 9, 9, 9 }), Entry(u"First", u"One", id),
@@ -115,7 +115,7 @@ TEST(IdentifyDisc, OfTwoEqualIdentitiesTheEarlierRecordWins)
 
 TEST(IdentifyDisc, ARecordGoneSinceTheIndexWasReadShowsWhatTheIndexKnows)
 {
-    TempDirectory dir;
+    TempFolder dir;
     WriteCatalogue(dir.path(), { catalogued() });
     const CatalogueIndex index = LoadCatalogueIndex(dir.path());
     test::WriteBytes(dir / "CDSAVE.CDP", {});

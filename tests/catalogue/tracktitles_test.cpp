@@ -1,4 +1,5 @@
 #include "catalogue/tracktitles.h"
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <gtest/gtest.h>

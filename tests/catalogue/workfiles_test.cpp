@@ -16,7 +16,7 @@ using test::Bytes;
 using test::Concatenated;
 using test::CurrentRecord;
 using test::ReadBytes;
-using test::TempDirectory;
+using test::TempFolder;
 using test::Version1Record;
 using test::WriteBytes;
 
@@ -74,7 +74,7 @@ TEST(CatalogueWorkFiles, APlantedWorkFileNeverRedirectsTheWrite)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", c.catalogue);
         WriteBytes(dir / "victim.txt", kVictim);
         if (c.plant == Plant::SymbolicLink)
@@ -99,7 +99,7 @@ TEST(CatalogueWorkFiles, APlantedWorkFileNeverRedirectsTheWrite)
 
 TEST(CatalogueWorkFiles, ConversionReplacesALinkedBackupWithoutFollowingIt)
 {
-    TempDirectory dir;
+    TempFolder dir;
     WriteBytes(dir / "CDSAVE.CDP", version1Records());
     WriteBytes(dir / "victim.txt", kVictim);
     std::filesystem::create_symlink("victim.txt", dir / "cdsave.cdh");
@@ -124,7 +124,7 @@ TEST(CatalogueWorkFiles, TheStartRemovesWorkFilesACrashLeftButNothingElse)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", c.catalogue);
         WriteBytes(dir / "victim.txt", kVictim);
         // Left by a kill during a deletion and a conversion; and a link that is nobody's work.
@@ -142,7 +142,7 @@ TEST(CatalogueWorkFiles, TheStartRemovesWorkFilesACrashLeftButNothingElse)
 
 TEST(CatalogueWorkFiles, AStaleWorkFileNoLongerBlocksTheConversion)
 {
-    TempDirectory dir;
+    TempFolder dir;
     WriteBytes(dir / "CDSAVE.CDP", version1Records());
     WriteBytes(dir / "~CDTEMP.TMP", Bytes(500, 'w'));
     const ConversionResult result = ConvertVersion1Catalogue(dir.path());

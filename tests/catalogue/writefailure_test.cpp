@@ -16,7 +16,7 @@ using test::Bytes;
 using test::Concatenated;
 using test::CurrentRecord;
 using test::ReadBytes;
-using test::TempDirectory;
+using test::TempFolder;
 using test::Version1Record;
 using test::WriteBytes;
 
@@ -56,7 +56,7 @@ std::vector<FailingWrite> failingWrites()
     };
 }
 
-void expectNothingChanged(const TempDirectory& dir, const Bytes& catalogue)
+void expectNothingChanged(const TempFolder& dir, const Bytes& catalogue)
 {
     EXPECT_EQ(ReadBytes(dir / "CDSAVE.CDP"), catalogue);
     for (const std::string& name : dir.names())
@@ -69,7 +69,7 @@ TEST(CatalogueWriteFailure, AReadOnlyCatalogueAndDirectoryChangeNothing)
         GTEST_SKIP() << "permissions do not stop root; the file-size limit case covers this";
     for (const FailingWrite& c : failingWrites()) {
         SCOPED_TRACE(c.name);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", c.catalogue);
         ASSERT_EQ(::chmod((dir / "CDSAVE.CDP").c_str(), 0444), 0);
         ASSERT_EQ(::chmod(dir.path().c_str(), 0555), 0);
@@ -91,7 +91,7 @@ TEST(CatalogueWriteFailure, AFullDiskChangesNothing)
 {
     for (const FailingWrite& c : failingWrites()) {
         SCOPED_TRACE(c.name);
-        TempDirectory dir;
+        TempFolder dir;
         WriteBytes(dir / "CDSAVE.CDP", c.catalogue);
         const pid_t child = ::fork();
         ASSERT_GE(child, 0);

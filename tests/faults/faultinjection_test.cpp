@@ -27,7 +27,7 @@ using test::Bytes;
 using test::Concatenated;
 using test::CurrentRecord;
 using test::ReadBytes;
-using test::TempDirectory;
+using test::TempFolder;
 using test::Version1Record;
 using test::WriteBytes;
 
@@ -66,7 +66,7 @@ std::vector<Operation> operations()
     };
 }
 
-void prepare(const TempDirectory& dir, const Files& files)
+void prepare(const TempFolder& dir, const Files& files)
 {
     for (const auto& [name, bytes] : files)
         WriteBytes(dir / name, bytes);
@@ -74,7 +74,7 @@ void prepare(const TempDirectory& dir, const Files& files)
         ::chmod((dir / "trakvans.ini").c_str(), kSettingsMode);
 }
 
-Files filesOf(const TempDirectory& dir)
+Files filesOf(const TempFolder& dir)
 {
     Files files;
     for (const std::string& name : dir.names()) {
@@ -100,7 +100,7 @@ struct Run {
 };
 
 // Runs the operation in a forked child with the fault layer armed by the plan.
-Run runChild(const char* operation, const TempDirectory& dir, const Fault& fault, int logFd = -1)
+Run runChild(const char* operation, const TempFolder& dir, const Fault& fault, int logFd = -1)
 {
     const std::filesystem::path outcome = dir.path().string() + ".outcome";
     std::filesystem::remove(outcome);
@@ -126,7 +126,7 @@ Run runChild(const char* operation, const TempDirectory& dir, const Fault& fault
 // The number of counted calls the operation makes when nothing fails.
 long pointsOf(const Operation& op, const char* only)
 {
-    TempDirectory dir;
+    TempFolder dir;
     prepare(dir, op.before);
     const std::filesystem::path log = dir.path().string() + ".log";
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
@@ -143,7 +143,7 @@ long pointsOf(const Operation& op, const char* only)
 // The files as the operation leaves them when nothing fails.
 Files afterOf(const Operation& op)
 {
-    TempDirectory dir;
+    TempFolder dir;
     prepare(dir, op.before);
     const Run run = runChild(op.name, dir, Fault {});
     EXPECT_EQ(run.kind, "changed") << op.name << ": " << run.message;
@@ -165,7 +165,7 @@ bool isWorkFile(const std::string& name)
 
 // What is wrong with the directory after a broken run; nothing when all holds.
 std::optional<std::string> check(
-    const Operation& op, const Files& after, const TempDirectory& dir, const Run& run)
+    const Operation& op, const Files& after, const TempFolder& dir, const Run& run)
 {
     const Files now = filesOf(dir);
     const auto file = [&](const Files& files) {
@@ -239,7 +239,7 @@ Tally sweep(const Operation& op, const char* only, const std::vector<Fault>& kin
         for (Fault fault : kinds) {
             fault.at = at;
             fault.only = only;
-            TempDirectory dir;
+            TempFolder dir;
             prepare(dir, op.before);
             const Run run = runChild(op.name, dir, fault);
             ++tally.tried;

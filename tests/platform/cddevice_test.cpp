@@ -31,7 +31,7 @@ struct Rig {
         drive = owned.get();
         device = std::make_unique<CdDevice>(std::move(owned));
         device->onCommand = [this](std::string_view c) { commands.emplace_back(c); };
-        device->Command("Open");
+        device->Command(DeviceCommand::Open);
         device->setTimeFormat(kTimeFormatTmsf);
     }
 
@@ -41,13 +41,13 @@ struct Rig {
             device->setFrom(*from);
         if (to)
             device->setTo(*to);
-        device->Command("Play");
+        device->Command(DeviceCommand::Play);
     }
 
     void seek(std::int32_t to)
     {
         device->setTo(to);
-        device->Command("Seek");
+        device->Command(DeviceCommand::Seek);
     }
 
     ManualClock clock;
@@ -64,11 +64,11 @@ TEST(CdDevice, ModeBeforeOpenIsOpenAndCommandsDoNothing)
     CdDevice device(std::move(owned));
 
     EXPECT_EQ(device.Mode(), kModeOpen);
-    device.Command("Play");
+    device.Command(DeviceCommand::Play);
     EXPECT_EQ(drive->state(), Drive::State::Stopped);
     EXPECT_EQ(device.Tracks(), 0);
 
-    device.Command("Open");
+    device.Command(DeviceCommand::Open);
     EXPECT_EQ(device.Mode(), kModeStopped);
     EXPECT_EQ(device.Tracks(), 3);
 }
@@ -76,7 +76,7 @@ TEST(CdDevice, ModeBeforeOpenIsOpenAndCommandsDoNothing)
 TEST(CdDevice, EjectThenInsertGoesOpenNotReadyStopped)
 {
     Rig rig;
-    rig.device->Command("Eject");
+    rig.device->Command(DeviceCommand::Eject);
     EXPECT_EQ(rig.device->Mode(), kModeOpen);
 
     rig.drive->insert(threeTracks());
@@ -218,9 +218,11 @@ TEST(CdDevice, UnknownTimeFormatIsIgnored)
 
 TEST(CdDevice, FromAndToApplyToTheNextCommandOnly)
 {
-    const char* const between[] = { "Stop", "Seek", "Eject", "Close" };
-    for (const char* command : between) {
-        SCOPED_TRACE(command);
+    // Open on the open device stands for a command that changes nothing on the drive.
+    const DeviceCommand between[]
+        = { DeviceCommand::Stop, DeviceCommand::Seek, DeviceCommand::Eject, DeviceCommand::Open };
+    for (const auto command : between) {
+        SCOPED_TRACE(std::string(CommandName(command)));
         Rig rig;
         rig.device->setFrom(2);
         rig.device->setTo(3);
@@ -270,7 +272,7 @@ TEST(CdDevice, StopKeepsThePositionAndPlayResumesThere)
     Rig rig;
     rig.play();
     rig.clock.advance(10'000);
-    rig.device->Command("Stop");
+    rig.device->Command(DeviceCommand::Stop);
     rig.clock.advance(10'000);
     EXPECT_EQ(rig.device->Mode(), kModeStopped);
     EXPECT_EQ(rig.device->Position(), PackTmsf(1, 0, 10, 0));
@@ -438,7 +440,8 @@ TEST(CdDevice, EmptyDriveDoesNothingAndAnswersZero)
     int notified = 0;
     rig.device->onNotify = [&] { ++notified; };
     rig.device->setTrack(1);
-    for (const char* command : { "Stop", "Play", "Seek", "Eject" }) {
+    for (const auto command :
+        { DeviceCommand::Stop, DeviceCommand::Play, DeviceCommand::Seek, DeviceCommand::Eject }) {
         rig.device->setFrom(1);
         rig.device->setTo(2);
         rig.device->setNotify(true);
@@ -465,7 +468,7 @@ TEST(CdDevice, QueriesWhileNotReadyAnswerZero)
     EXPECT_EQ(rig.device->Mode(), kModeNotReady);
     EXPECT_EQ(rig.device->Tracks(), 0);
     EXPECT_EQ(rig.device->TrackLength(), 0);
-    rig.device->Command("Eject");
+    rig.device->Command(DeviceCommand::Eject);
     EXPECT_EQ(rig.device->Mode(), kModeOpen);
 }
 
@@ -474,29 +477,29 @@ TEST(CdDevice, NotifyFiresOnlyForACommandIssuedWithIt)
     Rig rig;
     std::vector<int> modes;
     rig.device->onNotify = [&] { modes.push_back(rig.device->Mode()); };
-    rig.device->Command("Play");
+    rig.device->Command(DeviceCommand::Play);
     rig.device->setNotify(true);
-    rig.device->Command("Stop");
-    rig.device->Command("Play");
+    rig.device->Command(DeviceCommand::Stop);
+    rig.device->Command(DeviceCommand::Play);
     EXPECT_EQ(modes, std::vector<int> { kModeStopped });
 }
 
 TEST(CdDevice, CommandsAreReportedWithTheirValues)
 {
     struct Case {
-        const char* command;
+        DeviceCommand command;
         std::optional<std::int32_t> from;
         std::optional<std::int32_t> to;
         const char* text;
     };
     const Case cases[] = {
-        { "Play", 3, 5, "Play 3->5" },
-        { "Play", 3, std::nullopt, "Play 3->" },
-        { "Play", std::nullopt, 5, "Play ->5" },
-        { "Play", std::nullopt, std::nullopt, "Play" },
-        { "Seek", std::nullopt, 1, "Seek 1" },
-        { "Stop", 1, 2, "Stop" },
-        { "Eject", std::nullopt, std::nullopt, "Eject" },
+        { DeviceCommand::Play, 3, 5, "Play 3->5" },
+        { DeviceCommand::Play, 3, std::nullopt, "Play 3->" },
+        { DeviceCommand::Play, std::nullopt, 5, "Play ->5" },
+        { DeviceCommand::Play, std::nullopt, std::nullopt, "Play" },
+        { DeviceCommand::Seek, std::nullopt, 1, "Seek 1" },
+        { DeviceCommand::Stop, 1, 2, "Stop" },
+        { DeviceCommand::Eject, std::nullopt, std::nullopt, "Eject" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -516,7 +519,7 @@ TEST(CdDevice, ReplacedDriveDecidesTheMode)
     rig.device->replaceDrive(std::make_unique<SimulatedDrive>(rig.clock));
     EXPECT_EQ(rig.device->Mode(), kModeOpen);
     rig.device->replaceDrive(nullptr);
-    rig.device->Command("Play");
+    rig.device->Command(DeviceCommand::Play);
     EXPECT_EQ(rig.device->Mode(), kModeOpen);
     EXPECT_EQ(rig.device->Position(), 0);
 }

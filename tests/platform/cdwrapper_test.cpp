@@ -62,7 +62,7 @@ TEST(CdWrapper, TrackLengthOfARealTrackGivesItsSeconds)
 {
     ManualClock clock;
     CdDevice device(std::make_unique<SimulatedDrive>(clock, simulatedDisc({ { 3, 20, 50 } })));
-    device.Command("Open");
+    device.Command(DeviceCommand::Open);
     device.setTrack(1);
     const auto length = device.TrackLength();
     EXPECT_EQ(length, PackMsf(3, 20, 50));
@@ -88,7 +88,7 @@ TEST(CdWrapper, DiscIdentityReadsTracks1To3AndReselectsTheTrack)
         ManualClock clock;
         CdDevice device(c.disc ? std::make_unique<SimulatedDrive>(clock, *c.disc)
                                : std::make_unique<SimulatedDrive>(clock));
-        device.Command("Open");
+        device.Command(DeviceCommand::Open);
         device.setTimeFormat(kTimeFormatTmsf);
         device.setTrack(4);
         EXPECT_EQ(ReadDiscIdentity(device), c.identity);

@@ -16,7 +16,7 @@ TEST(CarryOut, IssuesEachCommandWithItsParametersAndNotifyOff)
 {
     ManualClock clock;
     CdDevice device(std::make_unique<SimulatedDrive>(clock, simulatedDisc({ { 3, 0 }, { 3, 0 } })));
-    device.Command("Open");
+    device.Command(DeviceCommand::Open);
     std::vector<std::string> commands;
     int notified = 0;
     device.onCommand = [&](std::string_view c) { commands.emplace_back(c); };
@@ -25,8 +25,8 @@ TEST(CarryOut, IssuesEachCommandWithItsParametersAndNotifyOff)
     device.setNotify(true);
     device.setWait(true);
     CarryOut(device,
-        { DeviceStep::From(2), DeviceStep::ClearWait(), DeviceStep::Issue("Play"),
-            DeviceStep::To(1), DeviceStep::Issue("Seek") });
+        { DeviceStep::From(2), DeviceStep::ClearWait(), DeviceStep::Issue(DeviceCommand::Play),
+            DeviceStep::To(1), DeviceStep::Issue(DeviceCommand::Seek) });
 
     EXPECT_EQ(commands, (std::vector<std::string> { "Play 2->", "Seek 1" }));
     EXPECT_EQ(notified, 0);

@@ -52,15 +52,21 @@ TEST(GoToTrackPlan, SeeksOrBurstsToTheTrackStart)
         bool refresh;
     };
     const Case kCases[] = {
-        { "halted", false, false, { Step::From(4), Step::To(4), Step::Issue("Seek") }, false },
-        { "halted_burst", false, true, { Step::From(4), Step::Issue("Play"), Step::Issue("Stop") },
+        { "halted", false, false, { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek) },
+            false },
+        { "halted_burst", false, true,
+            { Step::From(4), Step::Issue(DeviceCommand::Play), Step::Issue(DeviceCommand::Stop) },
             true },
         // The play that follows the seek has no end of its own: whatever the disc was playing
         // towards (a programme entry, a range) is left behind.
         { "playing", true, false,
-            { Step::From(4), Step::To(4), Step::Issue("Seek"), Step::Issue("Play") }, false },
+            { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek),
+                Step::Issue(DeviceCommand::Play) },
+            false },
         { "playing_burst", true, true,
-            { Step::From(4), Step::To(4), Step::Issue("Seek"), Step::Issue("Play") }, false },
+            { Step::From(4), Step::To(4), Step::Issue(DeviceCommand::Seek),
+                Step::Issue(DeviceCommand::Play) },
+            false },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
@@ -92,13 +98,13 @@ TEST(GoToTrackPlan, CarriedOutOnADriveReachesTheTrackStartAndPlaysOn)
         ManualClock clock;
         CdDevice device(std::make_unique<SimulatedDrive>(
             clock, simulatedDisc({ { 3, 0 }, { 3, 0 }, { 3, 0 }, { 3, 0 }, { 3, 0 } })));
-        device.Command("Open");
+        device.Command(DeviceCommand::Open);
         device.setTimeFormat(kTimeFormatTmsf);
         if (c.playing) {
             device.setFrom(1);
             if (c.playingTo)
                 device.setTo(*c.playingTo);
-            device.Command("Play");
+            device.Command(DeviceCommand::Play);
         }
         clock.advance(30000);
 

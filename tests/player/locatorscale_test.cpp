@@ -202,11 +202,13 @@ TEST(LocatorSeek, PausedSetsTheNextPlayElseSeeks)
     const Case kCases[] = {
         { "paused", true, false, false, { Step::From(kTarget), Step::ClearWait() } },
         { "paused_burst", true, true, false,
-            { Step::From(kTarget), Step::ClearWait(), Step::Issue("Play"), Step::ClearWait(),
-                Step::Issue("Stop") } },
-        { "playing", false, false, true, { Step::To(kTarget), Step::Issue("Seek") } },
-        { "playing_burst", false, true, true, { Step::To(kTarget), Step::Issue("Seek") } },
-        { "halted_by_itself", false, false, false, { Step::To(kTarget), Step::Issue("Seek") } },
+            { Step::From(kTarget), Step::ClearWait(), Step::Issue(DeviceCommand::Play),
+                Step::ClearWait(), Step::Issue(DeviceCommand::Stop) } },
+        { "playing", false, false, true, { Step::To(kTarget), Step::Issue(DeviceCommand::Seek) } },
+        { "playing_burst", false, true, true,
+            { Step::To(kTarget), Step::Issue(DeviceCommand::Seek) } },
+        { "halted_by_itself", false, false, false,
+            { Step::To(kTarget), Step::Issue(DeviceCommand::Seek) } },
     };
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);

@@ -19,7 +19,7 @@ inline void PrintTo(const DeviceStep& step, std::ostream* os)
         *os << "Wait off";
         break;
     case DeviceStep::Kind::Issue:
-        *os << step.command;
+        *os << CommandName(step.command);
         break;
     }
 }

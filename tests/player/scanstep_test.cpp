@@ -45,13 +45,18 @@ TEST(ScanStepPlan, SeekBurstPlaysFromTheTargetElseSeeksThenPlays)
         bool refresh;
     };
     const Case kCases[] = {
-        { "burst_playing", true, true, { Step::From(69400), Step::Issue("Play") }, false },
+        { "burst_playing", true, true, { Step::From(69400), Step::Issue(DeviceCommand::Play) },
+            false },
         { "burst_halted", true, false,
-            { Step::From(69400), Step::Issue("Play"), Step::Issue("Stop") }, true },
+            { Step::From(69400), Step::Issue(DeviceCommand::Play),
+                Step::Issue(DeviceCommand::Stop) },
+            true },
         { "seek_playing", false, true,
-            { Step::To(69400), Step::Issue("Seek"), Step::Issue("Play") }, false },
+            { Step::To(69400), Step::Issue(DeviceCommand::Seek), Step::Issue(DeviceCommand::Play) },
+            false },
         { "seek_halted", false, false,
-            { Step::To(69400), Step::Issue("Seek"), Step::Issue("Play"), Step::Issue("Stop") },
+            { Step::To(69400), Step::Issue(DeviceCommand::Seek), Step::Issue(DeviceCommand::Play),
+                Step::Issue(DeviceCommand::Stop) },
             false },
     };
     for (const auto& c : kCases) {
@@ -65,8 +70,8 @@ TEST(ScanStepPlan, SeekBurstPlaysFromTheTargetElseSeeksThenPlays)
 
 TEST(ScanStepPlan, BackwardScanBehindPrevOnlySeeks)
 {
-    EXPECT_EQ(
-        PlanBackwardScanSeek(60000, 4700), (DevicePlan { Step::To(55300), Step::Issue("Seek") }));
+    EXPECT_EQ(PlanBackwardScanSeek(60000, 4700),
+        (DevicePlan { Step::To(55300), Step::Issue(DeviceCommand::Seek) }));
 }
 
 // Track 1 of 10:00 from frame 150 (2000 ms of disc time), track 2 of 5:00 after it.
@@ -76,7 +81,7 @@ struct Rig {
         auto owned
             = std::make_unique<SimulatedDrive>(clock, simulatedDisc({ { 10, 0 }, { 5, 0 } }));
         device = std::make_unique<CdDevice>(std::move(owned));
-        device->Command("Open");
+        device->Command(DeviceCommand::Open);
         device->setTimeFormat(kTimeFormatTmsf);
     }
     std::int32_t positionMs()
@@ -90,7 +95,7 @@ struct Rig {
     {
         device->setTimeFormat(kTimeFormatMilliseconds);
         device->setTo(ms);
-        device->Command("Seek");
+        device->Command(DeviceCommand::Seek);
         device->setTimeFormat(kTimeFormatTmsf);
     }
 
@@ -122,7 +127,7 @@ TEST(RunScanStep, MovesTheDriveAndEndsInTmsf)
         Rig rig;
         rig.haltAt(c.startMs);
         if (c.playing)
-            rig.device->Command("Play");
+            rig.device->Command(DeviceCommand::Play);
         const auto plan = RunScanStep(*rig.device, c.direction, c.interval, c.seekBurst, c.playing);
 
         EXPECT_EQ(rig.device->TimeFormat(), kTimeFormatTmsf);

@@ -90,7 +90,7 @@ TEST(FitMessage, SorryWhenTheListIsLongerThanTheTape)
     EXPECT_EQ(message.text,
         u"Your total All Selected Tracks WILL NOT FIT on a 30 minute tape!\n\nYou need to remove "
         u"at least 1 minutes 10 seconds worth of selections from the appropriate lisbox!");
-    EXPECT_EQ(message.style, kStyleInformationOk);
+    EXPECT_EQ(message.style, kMbOk | kMbIconInformation);
 }
 
 TEST(FitMessage, YesWhenTheListFillsTheTapeExactly)
@@ -102,7 +102,7 @@ TEST(FitMessage, YesWhenTheListFillsTheTapeExactly)
         u"ALL of your chosen All Random Tracks WILL FIT on a 45 minute tape!\n\nA-N-D...you STILL "
         u"HAVE 0 MINUTES 0 SECONDS WORTH OF TAPE TIME LEFT which you can fill with more "
         u"selections!");
-    EXPECT_EQ(message.style, kStyleInformationOk);
+    EXPECT_EQ(message.style, kMbOk | kMbIconInformation);
 }
 
 TEST(FitMessage, NamesTheModeAndTheTimeLeftOrMissing)

@@ -35,7 +35,7 @@ TEST(RandomCriteria, MoreThanNinetyNineIsRefusedAtOnce)
         if (message) {
             EXPECT_EQ(message->text, u"You can't have more than 99 Random Tracks! (Get Real!)");
             EXPECT_EQ(message->title, u"Vantrak 2.0 says...NO CAN DO!");
-            EXPECT_EQ(message->style, kStyleCriticalOk);
+            EXPECT_EQ(message->style, kMbOk | kMbIconCritical);
         }
     }
 }
@@ -58,21 +58,21 @@ TEST(RandomCriteria, OkAsksWhereNeededAndSetsTheOutcome)
         { "unique_from_disc", { true, false, 20, 12, u"" }, Asks::Nothing, 0, unique },
         { "unique_jumble_that_fits", { true, true, 12, 12, u"" }, Asks::Nothing, 0, unique },
         { "unique_jumble_too_long_yes", { true, true, 13, 12, u"" }, Asks::DuplicatesWarning,
-            kAnswerYes, unique },
-        { "unique_jumble_too_long_no", { true, true, 13, 12, u"" }, Asks::DuplicatesWarning,
-            kAnswerNo, cancelled },
+            kIdYes, unique },
+        { "unique_jumble_too_long_no", { true, true, 13, 12, u"" }, Asks::DuplicatesWarning, kIdNo,
+            cancelled },
         { "dups_within_30", { false, false, 0, 12, u"30" }, Asks::Nothing, 0,
             { kCriteriaDuplicates, 30, true } },
         { "dups_rounded", { false, false, 0, 12, u"6.5" }, Asks::Nothing, 0,
             { kCriteriaDuplicates, 6, true } },
         { "dups_not_a_number", { false, false, 0, 12, u"many" }, Asks::Nothing, 0,
             { kCriteriaDuplicates, 0, true } },
-        { "dups_40_reset", { false, true, 3, 12, u"40" }, Asks::ResetTo30, kAnswerYes,
+        { "dups_40_reset", { false, true, 3, 12, u"40" }, Asks::ResetTo30, kIdYes,
             { kCriteriaDuplicates, 30, true } },
-        { "dups_40_kept", { false, true, 3, 12, u"40" }, Asks::ResetTo30, kAnswerNo,
+        { "dups_40_kept", { false, true, 3, 12, u"40" }, Asks::ResetTo30, kIdNo,
             { kCriteriaDuplicates, 40, true } },
-        { "dups_40_cancel_stays_open", { false, true, 3, 12, u"40" }, Asks::ResetTo30,
-            kAnswerCancel, { kCriteriaDuplicates, std::nullopt, false } },
+        { "dups_40_cancel_stays_open", { false, true, 3, 12, u"40" }, Asks::ResetTo30, kIdCancel,
+            { kCriteriaDuplicates, std::nullopt, false } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -83,7 +83,7 @@ TEST(RandomCriteria, OkAsksWhereNeededAndSetsTheOutcome)
             break;
         case Asks::DuplicatesWarning:
             ASSERT_TRUE(question);
-            EXPECT_EQ(question->style, kStyleQuestionYesNo);
+            EXPECT_EQ(question->style, kMbYesNo | kMbIconQuestion);
             EXPECT_EQ(question->text,
                 u"Even though you have selected 'No Duplicates,' your selected track list has "
                 u"more selections than the CD has tracks, so there will, in fact, be "
@@ -91,7 +91,7 @@ TEST(RandomCriteria, OkAsksWhereNeededAndSetsTheOutcome)
             break;
         case Asks::ResetTo30:
             ASSERT_TRUE(question);
-            EXPECT_EQ(question->style, kStyleQuestionYesNoCancel);
+            EXPECT_EQ(question->style, kMbYesNoCancel | kMbIconQuestion);
             EXPECT_EQ(question->text,
                 u"Vantrak can ony save 30 Selections and you have chosen 40 tracks.  If you try "
                 u"to save these, only the first 30 will be saved.\n\nDo you want me to reset the "

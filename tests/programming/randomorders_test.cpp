@@ -174,7 +174,7 @@ TEST(RandomOrders, EmptySelectionHasNothingToJumble)
     const auto message = NothingToJumble({});
     ASSERT_TRUE(message);
     EXPECT_EQ(message->text, u"There are no specific selected tracks to jumble!");
-    EXPECT_EQ(message->style, kStyleQuestionOk);
+    EXPECT_EQ(message->style, kMbOk | kMbIconQuestion);
     EXPECT_FALSE(NothingToJumble({ u"1   (01:00)" }));
 }
 

@@ -44,7 +44,7 @@ TEST(AddTrack, RepeatQuestionNamesTheTrack)
     EXPECT_EQ(question->text,
         u"The Track you've selected...\n\n          9   (04:05)\n\nis already on the Selected "
         u"List!  Do you want to add it to the list again?");
-    EXPECT_EQ(question->style, kStyleQuestionYesNo);
+    EXPECT_EQ(question->style, kMbYesNo | kMbIconQuestion);
     EXPECT_EQ(question->title, u"");
 }
 
@@ -89,7 +89,7 @@ TEST(RemoveSelected, AsksWithTheTrimmedEntry)
     ASSERT_TRUE(question);
     EXPECT_EQ(question->text, u"Delete Track   4   (02:10) Four  from the Selected list?");
     EXPECT_EQ(question->title, u"Vantrak 2.0 - Delete this Selected Track?");
-    EXPECT_EQ(question->style, kStyleQuestionYesNo);
+    EXPECT_EQ(question->style, kMbYesNo | kMbIconQuestion);
     EXPECT_FALSE(RemoveSelectedQuestion(selected, -1));
     EXPECT_FALSE(RemoveSelectedQuestion({}, 0));
 }
@@ -101,7 +101,7 @@ TEST(RemoveRandom, AsksThenRemoves)
     ASSERT_TRUE(question);
     EXPECT_EQ(question->text, u"Delete Track  2   (03:00)  from the 'Random Track' list?");
     EXPECT_EQ(question->title, u"Vantrak 2.0 - Delete This Random Track?");
-    EXPECT_EQ(question->style, kStyleQuestionYesNo);
+    EXPECT_EQ(question->style, kMbYesNo | kMbIconQuestion);
     RemoveRandom(random, 1);
     EXPECT_EQ(random, (TrackLines { u"7   (01:00)" }));
     EXPECT_FALSE(RemoveRandomQuestion(random, 1));
@@ -131,7 +131,7 @@ TEST(SelectAll, AsksBeforeReplacingExceptRightAfterItself)
             EXPECT_EQ(question->text,
                 u"Are you sure you want to REPLACE all songs on the Selected Track List with ALL "
                 u"CD TRACKS, IN THEIR NORMAL ORDER?");
-            EXPECT_EQ(question->style, kStyleQuestionYesNo);
+            EXPECT_EQ(question->style, kMbYesNo | kMbIconQuestion);
         }
     }
 }

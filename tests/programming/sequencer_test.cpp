@@ -282,7 +282,7 @@ TEST_F(Sequencer, EmptyProgrammeOrNoDiscPlaysNothing)
         } else {
             ASSERT_TRUE(plan.message);
             EXPECT_EQ(plan.message->text, c.message);
-            EXPECT_EQ(plan.message->style, kStyleExclamationOk);
+            EXPECT_EQ(plan.message->style, kMbOk | kMbIconExclamation);
             EXPECT_TRUE(state.programmeActive);
         }
     }
@@ -346,7 +346,7 @@ TEST_F(Sequencer, ReversedRangeIsRefusedWithoutACommand)
         ASSERT_TRUE(plan.message);
         EXPECT_EQ(plan.message->text,
             u"The 'From Track' value cannot be higher than the 'To Track' value!");
-        EXPECT_EQ(plan.message->style, kStyleExclamationOk);
+        EXPECT_EQ(plan.message->style, kMbOk | kMbIconExclamation);
         EXPECT_TRUE(plan.focusFromTrack);
         EXPECT_FALSE(plan.play);
         EXPECT_EQ(plan.from, std::nullopt);

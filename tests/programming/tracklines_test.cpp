@@ -1,3 +1,4 @@
+#include "platform/trimmed.h"
 #include "programming/tracklines.h"
 
 #include <gtest/gtest.h>

@@ -9,11 +9,11 @@
 #include "platform/cdwrapper.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
+#include "platform/ui/dialogsupport.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/picturestrip.h"
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 
 #include <QAction>
@@ -56,7 +56,7 @@ void CatalogueDialogs::Save_Click()
         services.dialogs.run(editor);
     }
     if (SaveRandomAsProgramme) {
-        m_music.SelectSpecificMode();
+        m_music.trackProgramming().selection().SelectSpecificMode();
         SaveRandomAsProgramme = false;
     }
     services.pointer.setBusy(false);
@@ -69,11 +69,11 @@ void CatalogueDialogs::CDisk_Click()
     const Services& services = m_music.services();
     services.pointer.setBusy(true);
     StatsInput in;
-    in.TitleName = toU16(m_music.TitleName->text());
+    in.TitleName = toU16(m_music.model().titleName());
     in.ArtistName = toU16(m_music.ArtistName->text());
     in.DiscRecordCompany = toU16(m_music.disc().DiscRecordCompany);
     in.DiscCategory = toU16(m_music.disc().DiscCategory);
-    in.ReadOut = toU16(m_music.ReadOut->text());
+    in.ReadOut = toU16(m_music.model().readOut());
     in.TotalTime = toU16(m_music.TotalTime->text());
     in.selectedCount = static_cast<std::size_t>(m_music.Selected->count());
     in.randomCount = static_cast<std::size_t>(m_music.RandomTracks->count());
@@ -103,13 +103,13 @@ void CatalogueDialogs::showSavedDisc(const SavedDisc& saved)
     disc.DiscCategory = toQString(saved.DiscCategory);
     ControlWrites& writes = m_music.writes();
     writes.setForeColor(m_music.TitleName, kIdentifiedTitleColor);
-    writes.setText(m_music.TitleName, disc.DiscTitle);
+    m_music.setTitleName(disc.DiscTitle);
     writes.setText(m_music.ArtistName, QStringLiteral("by ") + disc.DiscArtist);
 }
 
 void CatalogueDialogs::LoadCatalogueIndex()
 {
-    m_music.LoadCatalogueIndex();
+    m_music.discCatalogue().LoadCatalogueIndex();
 }
 
 void CatalogueDialogs::replaceLists(const TrackLines& TrackList, const TrackLines& Selected)

@@ -93,7 +93,7 @@ void DiscCatalogue::takeOver(const IdentifyResult& result)
     auto& writes = m_music.writes();
     if (result.TitleName) {
         writes.setForeColor(m_music.TitleName, kIdentifiedTitleColor);
-        writes.setText(m_music.TitleName, qt(*result.TitleName));
+        m_music.setTitleName(qt(*result.TitleName));
     }
     if (result.ArtistName)
         writes.setText(m_music.ArtistName, qt(*result.ArtistName));

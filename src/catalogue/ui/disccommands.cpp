@@ -38,7 +38,7 @@ int DiscCatalogue::show(const Message& message)
 void DiscCatalogue::CD_Click()
 {
     if (!m_music.Specific->isChecked())
-        m_music.SelectSpecificMode();
+        m_music.trackProgramming().selection().SelectSpecificMode();
 
     const EntryCount entries = CountEntries(m_directory);
     if (!entries) {

@@ -13,12 +13,13 @@
 #include "catalogue/ui/titlelistmodel.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
+#include "platform/trimmed.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
+#include "platform/ui/dialogsupport.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/twips.h"
 #include "programming/tracklines.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 #include "shell/settings.h"
 
@@ -225,7 +226,9 @@ void Saveit::Apply_Click()
     if (showMessage(m_services.boxes, ReplaceUserCategoryQuestion(name)) != kIdYes)
         return;
     const QString trimmed = toQString(Trimmed(name));
-    WriteKey(m_settings, kDefCatUD, trimmed);
+    // The new name shows in the list either way; a settings file that could not be written is
+    // left whole, and the category reverts to its saved name at the next start.
+    static_cast<void>(WriteKey(m_settings, kDefCatUD, trimmed));
     Categories->setItemText(kUserCategoryPosition, trimmed);
     Categories->setCurrentIndex(kUserCategoryPosition);
     Categories_Click();
@@ -233,7 +236,9 @@ void Saveit::Apply_Click()
 
 void Saveit::SetDefault_Click()
 {
-    WriteKey(m_settings, kDefCatCat, QString::number(Categories->currentIndex()));
+    // A default that could not be saved only means the editor opens on the old default again.
+    static_cast<void>(
+        WriteKey(m_settings, kDefCatCat, QString::number(Categories->currentIndex())));
 }
 
 void Saveit::Categories_Click()
@@ -291,7 +296,9 @@ void Saveit::Form_Unload()
             QString::fromLatin1(kSavePositionLeft.key),
             QString::number(std::lround(pixelsToTwips(pos().x()))) },
     };
-    m_settings.write(position);
+    // The editor is closing; a position that could not be saved only means it opens where it
+    // opened last time.
+    static_cast<void>(m_settings.write(position));
 }
 
 } // namespace vantrak

@@ -2,7 +2,7 @@
 
 #include "catalogue/cdtextprefill.h"
 #include "catalogue/ui/saveit.h"
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "catalogue/editorcategories.h"
 #include "catalogue/ui/saveit.h"
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,8 +1,8 @@
 #include "catalogue/ui/stats.h"
 
 #include "platform/ui/busypointer.h"
+#include "platform/ui/dialogsupport.h"
 #include "platform/ui/twips.h"
-#include "programming/ui/dialogsupport.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,8 +1,8 @@
 #include "catalogue/ui/titles.h"
 
 #include "catalogue/tracktitles.h"
+#include "platform/ui/dialogsupport.h"
 #include "programming/tracklines.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 
 #include <QCheckBox>

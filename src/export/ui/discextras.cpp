@@ -9,7 +9,7 @@
 #include "platform/val.h"
 #include "player/ui/music.h"
 #include "programming/tracklines.h"
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
 #include <QAction>
 #include <QLineEdit>

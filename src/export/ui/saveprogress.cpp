@@ -2,7 +2,7 @@
 
 #include "export/exportplan.h"
 #include "programming/formatmmss.h"
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>

@@ -1,7 +1,7 @@
 #include "export/ui/savetracksdialog.h"
 
 #include "platform/ui/dialogrunner.h"
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
 #include <QComboBox>
 #include <QFileDialog>

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/message.h"
+
 #include <QString>
 #include <deque>
 #include <functional>
@@ -8,23 +10,6 @@
 class QWidget;
 
 namespace vantrak {
-
-// Style numbers: buttons + icon + default button, added together (36 = Yes/No + question).
-constexpr int kMbOk = 0;
-constexpr int kMbOkCancel = 1;
-constexpr int kMbYesNoCancel = 3;
-constexpr int kMbYesNo = 4;
-constexpr int kMbIconCritical = 16;
-constexpr int kMbIconQuestion = 32;
-constexpr int kMbIconExclamation = 48;
-constexpr int kMbIconInformation = 64;
-constexpr int kMbDefaultButton2 = 256;
-
-// Results.
-constexpr int kIdOk = 1;
-constexpr int kIdCancel = 2;
-constexpr int kIdYes = 6;
-constexpr int kIdNo = 7;
 
 // The title a box shows: the program's name when none is given.
 QString messageBoxTitle(const QString& title);

@@ -1,8 +1,9 @@
 #include "player/ui/chgtrackdialog.h"
 
+#include "platform/ui/controlname.h"
+#include "platform/ui/dialogplacement.h"
 #include "platform/ui/messageboxes.h"
 #include "player/gototrack.h"
-#include "player/ui/dialogplacement.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -18,27 +19,20 @@ namespace {
 constexpr double kRightOfMainTwips = 125;
 constexpr double kBelowMainTopTwips = 670;
 
-template <typename Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleDescription(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 ChgTrack::ChgTrack(
     int goToTrackNumber, const QString& readOutText, MessageBoxes& boxes, QWidget* parent)
     : QDialog(parent)
-    , Label1(named(new QLabel(QStringLiteral("Go to the Beginning of Track:"), this), "Label1"))
-    , Where(named(new QLineEdit(this), "Where"))
-    , OK(named(new QPushButton(QStringLiteral("&OK"), this), "OK"))
-    , Cancel(named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
+    , Label1(
+          nameControl(new QLabel(QStringLiteral("Go to the Beginning of Track:"), this), "Label1"))
+    , Where(nameControl(new QLineEdit(this), "Where"))
+    , OK(nameControl(new QPushButton(QStringLiteral("&OK"), this), "OK"))
+    , Cancel(nameControl(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
     , m_readOutText(readOutText)
     , m_boxes(boxes)
 {
-    setObjectName(QStringLiteral("ChgTrack"));
-    setAccessibleDescription(QStringLiteral("ChgTrack"));
+    nameControl(this, "ChgTrack");
     setWindowTitle(QStringLiteral("Change Track"));
     Label1->setBuddy(Where);
     OK->setDefault(true);

@@ -4,7 +4,8 @@
 #include "platform/cdwrapper.h"
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
-#include "player/ui/music.h"
+#include "platform/ui/services.h"
+#include "player/playerstate.h"
 
 namespace vantrak {
 
@@ -23,20 +24,23 @@ constexpr int kEjectStyle = kMbYesNoCancel | kMbIconQuestion | kMbDefaultButton2
 
 } // namespace
 
-CloseSequence::CloseSequence(Music& music)
-    : m_music(music)
+CloseSequence::CloseSequence(
+    CloseHost& host, PlayerState& player, CdDevice& device, const Services& services)
+    : m_host(host)
+    , m_player(player)
+    , m_device(device)
+    , m_services(services)
 {
 }
 
 void CloseSequence::Form_Unload(bool& cancel)
 {
-    auto& player = m_music.player();
-    const int mode = m_music.device().Mode();
+    auto& player = m_player;
+    const int mode = m_device.Mode();
     if (player.ScanLockOn && mode == kModePlaying) {
         // A running automatic scan has to end before the program can; refuse this close once.
-        m_music.services().boxes.show(
-            QString::fromLatin1(kAutoScanRefusal), kMbOk | kMbIconCritical);
-        m_music.SwitchScanLockOff();
+        m_services.boxes.show(QString::fromLatin1(kAutoScanRefusal), kMbOk | kMbIconCritical);
+        m_host.SwitchScanLockOff();
         player.ScanStopRequested = true;
         cancel = true;
         player.ScanLockOn = false;
@@ -50,69 +54,68 @@ void CloseSequence::Form_Unload(bool& cancel)
 
 void CloseSequence::whilePlaying(bool& cancel)
 {
-    auto& services = m_music.services();
-    auto& player = m_music.player();
+    auto& services = m_services;
+    auto& player = m_player;
     const int answer
         = services.boxes.show(QString::fromLatin1(kKeepPlayingQuestion), kKeepPlayingStyle);
     if (answer == kIdYes) {
         player.ScanLockOn = false;
         services.events.letPendingEventsRun();
-        m_music.SaveSettings();
-        m_music.CloseOtherWindows();
-        m_music.CloseHelp();
-        m_music.EndProgram();
+        m_host.SaveSettings();
+        m_host.CloseOtherWindows();
+        m_host.QuitHelp();
+        m_host.EndProgram();
         return;
     }
     if (answer != kIdNo) {
         cancel = true;
         return;
     }
-    m_music.CloseHelp();
+    m_host.QuitHelp();
     const int eject = services.boxes.show(QString::fromLatin1(kEjectQuestion), kEjectStyle);
     if (eject == kIdYes) {
         player.ScanLockOn = false;
         services.events.letPendingEventsRun();
-        IssueCommand(m_music.device(), "Eject");
+        IssueCommand(m_device, DeviceCommand::Eject);
     } else if (eject == kIdNo) {
-        IssueCommand(m_music.device(), "Stop");
+        IssueCommand(m_device, DeviceCommand::Stop);
     } else {
         cancel = true;
         return;
     }
-    m_music.SaveSettings();
-    m_music.CloseOtherWindows();
-    m_music.EndProgram();
+    m_host.SaveSettings();
+    m_host.CloseOtherWindows();
+    m_host.EndProgram();
 }
 
 void CloseSequence::whileHalted(bool& cancel)
 {
-    auto& device = m_music.device();
+    auto& device = m_device;
     if (device.Mode() != kModeOpen) {
-        const int eject
-            = m_music.services().boxes.show(QString::fromLatin1(kEjectQuestion), kEjectStyle);
+        const int eject = m_services.boxes.show(QString::fromLatin1(kEjectQuestion), kEjectStyle);
         if (eject == kIdYes) {
-            IssueCommand(device, "Stop");
-            IssueCommand(device, "Eject");
+            IssueCommand(device, DeviceCommand::Stop);
+            IssueCommand(device, DeviceCommand::Eject);
         } else if (eject == kIdNo) {
-            IssueCommand(device, "Stop");
+            IssueCommand(device, DeviceCommand::Stop);
         } else {
             cancel = true;
             return;
         }
     } else {
-        IssueCommand(device, "Stop");
+        IssueCommand(device, DeviceCommand::Stop);
     }
     finish();
 }
 
 void CloseSequence::finish()
 {
-    m_music.player().ScanLockOn = false;
-    m_music.services().events.letPendingEventsRun();
-    m_music.CloseHelp();
-    m_music.SaveSettings();
-    m_music.CloseOtherWindows();
-    m_music.EndProgram();
+    m_player.ScanLockOn = false;
+    m_services.events.letPendingEventsRun();
+    m_host.QuitHelp();
+    m_host.SaveSettings();
+    m_host.CloseOtherWindows();
+    m_host.EndProgram();
 }
 
 } // namespace vantrak

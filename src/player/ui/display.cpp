@@ -24,7 +24,7 @@ constexpr std::uint32_t kCaptionColor = 0xB0B0B0; // light grey legends on the b
 
 QLabel* readout(QWidget* parent, const char* name, const TwipsRect& rect, const QString& text)
 {
-    auto* label = named(new QLabel(text, parent), name);
+    auto* label = nameControl(new QLabel(text, parent), name);
     place(label, rect);
     label->setAlignment(Qt::AlignCenter);
     label->setAutoFillBackground(true);
@@ -33,7 +33,7 @@ QLabel* readout(QWidget* parent, const char* name, const TwipsRect& rect, const 
 
 QLabel* legend(QWidget* parent, const char* name, const TwipsRect& rect, const char* text)
 {
-    auto* label = named(new QLabel(QString::fromLatin1(text), parent), name);
+    auto* label = nameControl(new QLabel(QString::fromLatin1(text), parent), name);
     place(label, rect);
     label->setFont(fontByFaceName("Arial", kLabelPoints));
     return label;
@@ -41,7 +41,7 @@ QLabel* legend(QWidget* parent, const char* name, const TwipsRect& rect, const c
 
 QLabel* line(QWidget* parent, const char* name, const TwipsRect& rect, double points, bool bold)
 {
-    auto* label = named(new QLabel(parent), name);
+    auto* label = nameControl(new QLabel(parent), name);
     place(label, rect);
     QFont font = fontByFaceName("Arial", points);
     font.setBold(bold);
@@ -53,7 +53,7 @@ QLabel* line(QWidget* parent, const char* name, const TwipsRect& rect, double po
 PictureControl* picture(QWidget* parent, const char* name, const char* accessibleName,
     const TwipsRect& rect, PictureStrip strip, int cell)
 {
-    auto* control = named(new PictureControl(parent), name);
+    auto* control = nameControl(new PictureControl(parent), name);
     control->setAccessibleName(QString::fromLatin1(accessibleName));
     control->setToolTip(QString::fromLatin1(accessibleName));
     control->setStrip(std::move(strip));
@@ -66,13 +66,15 @@ PictureControl* picture(QWidget* parent, const char* name, const char* accessibl
 
 void Music::createDisplay(QWidget* panel)
 {
-    Picture6 = named(new DrawingSurface(panel), "Picture6");
+    Picture6 = nameControl(new DrawingSurface(panel), "Picture6");
     Picture6->setAccessibleName("Display");
     place(Picture6, layout::Picture6);
     Picture6->setBackColor(kBlack);
     Picture6->setForeColor(kCaptionColor);
     Picture6->setDrawFont(fontByFaceName("Arial", kLabelPoints));
 
+    m_model.setReadOut(kNoTracks);
+    m_model.setCurrentTrack(kNoTracks);
     TracksLabel = legend(Picture6, "TracksLabel", layout::TracksLabel, "Tracks:");
     ReadOut = readout(Picture6, "ReadOut", layout::ReadOut, kNoTracks);
     CurrentLabel = legend(Picture6, "CurrentLabel", layout::CurrentLabel, "Current:");
@@ -98,9 +100,9 @@ void Music::createDisplay(QWidget* panel)
     StandbyLight = picture(
         Picture6, "StandbyLight", "Standby lamp", layout::StandbyLight, lampPictures(), kLampOff);
 
-    GoToIt = named(new QPushButton(" &GoTo...", Picture6), "GoToIt");
+    GoToIt = nameControl(new QPushButton(" &GoTo...", Picture6), "GoToIt");
     place(GoToIt, layout::GoToIt);
-    DropDown = named(new QPushButton(Picture6), "DropDown");
+    DropDown = nameControl(new QPushButton(Picture6), "DropDown");
     DropDown->setAccessibleName("Selection area");
     DropDown->setToolTip("Open or close the track selection");
     DropDown->setIcon(pictureIcon("dropdown"));
@@ -113,16 +115,16 @@ void Music::createDisplay(QWidget* panel)
 
     // The locator starts as the small button in the middle of the display; its panel, scale
     // and needle are there for when it drops down.
-    Slider = named(new DrawingSurface(Picture6), "Slider");
+    Slider = nameControl(new DrawingSurface(Picture6), "Slider");
     Slider->setAccessibleName("Position locator");
     Slider->setDrawFont(fontByFaceName("Arial", kLabelPoints));
-    SliderClose = named(new QPushButton("X", Slider), "SliderClose");
+    SliderClose = nameControl(new QPushButton("X", Slider), "SliderClose");
     SliderClose->setAccessibleName("Close the position locator");
     SliderClose->hide();
-    Slide = named(new DrawingSurface(Slider), "Slide");
+    Slide = nameControl(new DrawingSurface(Slider), "Slide");
     Slide->setAccessibleName("Position scale");
     Slide->hide();
-    Needle = named(new QFrame(Slide), "Needle");
+    Needle = nameControl(new QFrame(Slide), "Needle");
     Needle->setAccessibleName("Position needle");
     Needle->setFrameShape(QFrame::Box);
     PlaceLocatorClosed();
@@ -139,10 +141,10 @@ void Music::createTransportRow(QWidget* panel)
         scanPictures(), kScanAheadDisabled);
     FastScanBack->setKeyboardReachable(true);
     FastScanAhead->setKeyboardReachable(true);
-    ScanLock = named(new QPushButton(QString(kScanLockOffAtStart), panel), "ScanLock");
+    ScanLock = nameControl(new QPushButton(QString(kScanLockOffAtStart), panel), "ScanLock");
     place(ScanLock, layout::ScanLock);
 
-    Brand = named(new QLabel("VANTRAK", panel), "Brand");
+    Brand = nameControl(new QLabel("VANTRAK", panel), "Brand");
     place(Brand, layout::Brand);
     QFont font = fontByFaceName("Arial", 12);
     font.setBold(true);

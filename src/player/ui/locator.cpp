@@ -158,7 +158,7 @@ void Music::PlaceNeedle(std::int32_t position)
 
 void Music::Slide_MouseDown()
 {
-    if (Status->text() != kStatusStopped)
+    if (m_model.status() != kStatusStopped)
         showStatusNow(kStatusSeekPosition);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/picturestrip.h"
 #include "player/readoutrules.h"
+#include "player/tickplan.h"
 #include "player/tickrules.h"
 #include "player/ui/music.h"
 #include "player/ui/pictures.h"
@@ -16,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <optional>
 
 namespace vantrak {
 
@@ -34,209 +36,267 @@ MainLoop::MainLoop(Music& music)
 void MainLoop::Timer1_Timer()
 {
     auto& device = m_music.device();
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
-    auto& disc = m_music.disc();
-    auto& writes = m_music.writes();
     // Every way out of the tick tells the watchers once it is over.
     const struct Ended {
         Music& music;
         ~Ended() { music.Timer1_Ended(); }
     } ended { m_music };
 
-    if (player.StandbyActive) {
-        blinkStandby();
-        return;
-    }
-    // A disc that could no longer be read while it played (an image cut short under it): the
-    // drive has let go of it, and the user hears why the music stopped, once. The next tick
-    // finds no disc and stops the player as for any disc taken out.
-    if (const std::string problem = device.drive().takeProblem(); !problem.empty()) {
-        m_music.services().boxes.show(QString::fromStdString(problem), kMbOk | kMbIconExclamation);
-        return;
-    }
-    if (device.TimeFormat() != kTimeFormatTmsf)
-        device.setTimeFormat(kTimeFormatTmsf);
-
-    const std::int32_t position = device.Position();
-    const int mode = device.Mode();
-    const std::int32_t rawLength = device.TrackLength();
-
-    if (mode == kModeStopped)
-        m_music.setStatus(HaltedStatusText(player.Paused));
-
-    const QString title = m_music.TitleName->text();
-    const int tracks = m_music.readOutNumber();
-    const long trackLength = TrackLengthInSeconds(rawLength);
-
-    if (HaltedByItself(m_music.Status->text(), m_music.CurrentTrack->text())) {
-        // Halted at a track above 1 and nobody paused it: it ran off the end of the disc or of
-        // a range, so rewind to track 1.
-        player.Playing = false;
-        programme.ProgrammeActive = false;
-        programme.RandomProgramme = false;
-        programme.ProgrammeIndex = -1;
-        writes.setEnabled(m_music.PlaySelected, true);
-        m_music.readouts().UpdateTimeReadout();
-        m_music.readouts().UpdateTrackReadout();
-        m_music.transport().FullStop();
-    }
-
-    writes.setEnabled(m_music.ScanLock, !programme.ProgrammeActive && !programme.RandomProgramme);
-
-    int track = 0;
-    if (mode != kModeOpen) {
-        track = TrackOf(position);
-        writes.setVisible(m_music.SongTitle, true);
-    }
-
-    if (m_music.isMinimised() && m_music.options().IconClockOn)
-        m_music.readouts().CaptionReadout();
-
-    if (DiscRemoved(player.LastMode, mode)) {
-        if (player.LocatorDropped)
-            m_music.CloseLocator();
-        player.LastMode = kModeOpen;
-        disc.DiscTitle.clear();
-        writes.setVisible(m_music.SongTitle, false);
-        writes.setVisible(m_music.TotalTime, false);
-        device.setTrack(0);
-        player.Playing = false;
-        programme.ProgrammeActive = false;
-        programme.ProgrammeIndex = -1;
-    }
-
-    if (player.LocatorDropped && mode == kModePlaying && tracks > 0) {
-        if (trackLength == 0) {
-            // The drive does not know the track's length yet: draw the scale again next time.
-            m_music.DrawLocatorScale();
-            player.LastMode = mode;
+    TickReading reading;
+    // A parked player leaves the drive alone; otherwise the tick works in TMSF.
+    if (!m_music.player().StandbyActive) {
+        // A disc that could no longer be read while it played (an image cut short under it):
+        // the drive has let go of it, and the user hears why the music stopped, once. The next
+        // tick finds no disc and stops the player as for any disc taken out.
+        if (const std::string problem = device.drive().takeProblem(); !problem.empty()) {
+            m_music.services().boxes.show(
+                QString::fromStdString(problem), kMbOk | kMbIconExclamation);
             return;
         }
-        m_music.PlaceNeedle(position);
+        if (device.TimeFormat() != kTimeFormatTmsf)
+            device.setTimeFormat(kTimeFormatTmsf);
+        reading.position = device.Position();
+        reading.mode = device.Mode();
+        reading.trackLength = device.TrackLength();
     }
+    const QString titleAtStart = m_music.model().titleName();
+    const int tracksAtStart = m_music.model().tracks();
 
-    if (mode == kModeOpen) {
-        if (m_music.Sound->anyTransportEnabled())
-            m_music.SetTransportButtons(kButtonsOff);
-        m_music.PaintLocatorButton(kDarkGrey);
-        writes.clear(m_music.TrackList);
-    } else if (!player.LocatorDropped) {
-        m_music.PaintLocatorButton(kLightGrey);
-    }
-
-    if (player.PlayConfirmed && mode == kModePlaying) {
-        m_music.HandOverAtEntryEnd(trackLength, position);
-        // After the last entry the hand-over has stopped and rewound the drive; the rest of
-        // this tick would show the playing values it read before that again.
-        if (device.Mode() != kModePlaying)
-            return;
-        m_music.readouts().UpdateTimeReadout();
-    } else if (mode == kModeOpen) {
-        writes.setText(m_music.Counter, kNoTime);
-    }
-
-    if (player.LastMode != mode)
-        player.PlayConfirmed = false;
-
-    if (DiscArrivedOrHalted(player.LastMode, mode)) {
-        const bool halted = mode == kModeStopped || mode == kModeNotReady;
-        if (disc.DiscTitle.isEmpty()) {
-            m_music.transport().FullStop();
-            disc.CurrentDiscId = ReadDiscIdentity(device);
+    // A tick run from inside a handler of this one (by events it lets through) plans on its
+    // own: the plans kept for the next tick are the ones this tick is carrying out.
+    const bool outer = !m_planning;
+    TickPlan nested;
+    m_planning = true;
+    const struct Planning {
+        bool& planning;
+        bool outer;
+        ~Planning()
+        {
+            if (outer)
+                planning = false;
         }
-        if (halted && disc.DiscTitle.isEmpty()) {
-            disc.ShowOnIdentify = true;
-            m_music.IdentifyDisc();
-            programme.ProgrammeActive = false;
-            m_music.SetTransportButtons(kButtonsIdentified);
-            writes.setEnabled(m_music.PlaySelected, true);
-            player.LastMode = device.Mode();
-            if (m_music.Selected->count() > 0)
-                writes.setCurrentRow(m_music.Selected, 0);
-        } else if (mode != kModeNotReady && mode != kModePlaying
-            && disc.DiscTitle == kNotCatalogued) {
-            // A disc catalogued since it came in is recognised now.
-            disc.ShowOnIdentify = true;
-            m_music.IdentifyDisc();
-        }
-    }
+    } planning { m_planning, outer };
 
-    switch (mode) {
-    case kModeOpen:
-        whenOpen(title);
-        break;
-    case kModeStopped:
-        whenStopped(track, tracks, title);
-        break;
-    case kModePlaying:
-        whenPlaying(track, tracks);
-        break;
-    default:
-        break;
+    std::optional<TickPhase> phase = TickPhase::Start;
+    while (phase) {
+        if (*phase == TickPhase::AfterHandOver)
+            reading.modeNow = device.Mode();
+        const auto fill = [&](TickSnapshot& kept) {
+            return snapshot(kept, *phase, reading, titleAtStart, tracksAtStart);
+        };
+        if (!outer) {
+            TickSnapshot now;
+            fill(now);
+            PlanTick(now, nested);
+        }
+        const TickPlan& plan = outer ? m_planner.plan(*phase, fill) : nested;
+        for (const auto& step : plan.steps)
+            apply(step);
+        phase = plan.next;
     }
-    player.LastMode = mode;
+    m_music.model().publish();
 }
 
-void MainLoop::whenOpen(const QString& title)
+namespace {
+
+// Brings `kept` to `value`; says whether it was different.
+template <typename T> inline bool update(T& kept, const T& value)
 {
-    auto& writes = m_music.writes();
-    m_music.setStatus(kStatusInsertCd);
-    if (!title.isEmpty()) {
-        writes.setText(m_music.TitleName, QString());
-        writes.setForeColor(m_music.TitleName, kWhite);
-        writes.setText(m_music.ArtistName, QString());
-    }
-    writes.setVisible(m_music.CDisk, false);
-    m_music.setScanPictures(false);
+    if (kept == value)
+        return false;
+    kept = value;
+    return true;
 }
 
-void MainLoop::whenStopped(int track, int tracks, const QString& title)
+inline bool update(QString& kept, const QString& value)
+{
+    // The same buffer, the same characters: nothing to compare.
+    if (kept.isSharedWith(value) && kept.constData() == value.constData()
+        && kept.size() == value.size())
+        return false;
+    const bool changed = kept != value;
+    // Equal text is shared from now on, and the next look at it costs nothing.
+    kept = value;
+    return changed;
+}
+
+} // namespace
+
+bool MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
+    const QString& titleAtStart, int tracksAtStart) const
+{
+    const auto& model = m_music.model();
+    bool changed = update(s.phase, phase);
+    changed |= update(s.device, reading);
+    changed |= update(s.standby, model.player.StandbyActive);
+    changed |= update(s.playing, model.player.Playing);
+    changed |= update(s.paused, model.player.Paused);
+    changed |= update(s.playConfirmed, model.player.PlayConfirmed);
+    changed |= update(s.lastMode, model.player.LastMode);
+    changed |= update(s.locatorDropped, model.player.LocatorDropped);
+    changed |= update(s.programmeActive, model.programme.ProgrammeActive);
+    changed |= update(s.randomProgramme, model.programme.RandomProgramme);
+    changed |= update(s.iconClockOn, model.options.IconClockOn);
+    changed |= update(s.status, model.status());
+    changed |= update(s.currentTrack, model.currentTrack());
+    changed |= update(s.discTitle, model.disc.DiscTitle);
+    changed |= update(s.discArtist, model.disc.DiscArtist);
+    changed |= update(s.titleAtStart, titleAtStart);
+    changed |= update(s.tracksAtStart, tracksAtStart);
+    // The window's controls are looked at only where the plan asks about them.
+    const bool stopped = reading.mode == kModeStopped;
+    changed |= update(s.minimised, model.options.IconClockOn && m_music.isMinimised());
+    changed |= update(
+        s.anyTransportEnabled, reading.mode == kModeOpen && m_music.Sound->anyTransportEnabled());
+    changed |= update(s.playSelectedEnabled, stopped && m_music.PlaySelected->isEnabled());
+    changed |= update(s.specificChecked, stopped && m_music.Specific->isChecked());
+    return changed;
+}
+
+QWidget* MainLoop::controlOf(TickControl control) const
+{
+    switch (control) {
+    case TickControl::PlaySelected:
+        return m_music.PlaySelected;
+    case TickControl::ScanLock:
+        return m_music.ScanLock;
+    case TickControl::Save:
+        return m_music.Save;
+    case TickControl::SongTitle:
+        return m_music.SongTitle;
+    case TickControl::TotalTime:
+        return m_music.TotalTime;
+    case TickControl::CDisk:
+        return m_music.CDisk;
+    }
+    return nullptr;
+}
+
+void MainLoop::apply(const TickStep& step)
 {
     auto& device = m_music.device();
     auto& player = m_music.player();
+    auto& programme = m_music.programme();
     auto& disc = m_music.disc();
     auto& writes = m_music.writes();
+    using Kind = TickStep::Kind;
 
-    m_music.setScanPictures(true);
-    if (const auto buttons = HaltedButtonsAt(track, tracks))
-        m_music.SetTransportButtons(*buttons);
-    m_music.setReadOut(QString::number(device.Tracks()));
-    m_music.setStatus(HaltedStatusText(player.Paused));
-    writes.setVisible(m_music.CDisk, true);
-    writes.setVisible(m_music.TotalTime, true);
-    player.Playing = false;
-    if (!m_music.PlaySelected->isEnabled() && !m_music.programme().ProgrammeActive
-        && m_music.Specific->isChecked())
-        writes.setEnabled(m_music.PlaySelected, true);
-    writes.setEnabled(m_music.Save, true);
-    if (title == kNotCatalogued || title.isEmpty()) {
+    switch (step.kind) {
+    case Kind::SetPlaying:
+        player.Playing = step.flag;
+        break;
+    case Kind::SetProgrammeActive:
+        programme.ProgrammeActive = step.flag;
+        break;
+    case Kind::SetRandomProgramme:
+        programme.RandomProgramme = step.flag;
+        break;
+    case Kind::ResetProgrammeIndex:
+        programme.ProgrammeIndex = -1;
+        break;
+    case Kind::SetPlayConfirmed:
+        player.PlayConfirmed = step.flag;
+        break;
+    case Kind::SetLastMode:
+        player.LastMode = step.number;
+        break;
+    case Kind::SetLastModeToDevice:
+        player.LastMode = device.Mode();
+        break;
+    case Kind::ClearDiscTitle:
+        disc.DiscTitle.clear();
+        break;
+    case Kind::SetShowOnIdentify:
+        disc.ShowOnIdentify = true;
+        break;
+    case Kind::ReadDiscIdentity:
         disc.CurrentDiscId = ReadDiscIdentity(device);
-        m_music.IdentifyDisc();
-        writes.setText(m_music.TitleName, disc.DiscTitle);
+        break;
+    case Kind::SetStatus:
+        m_music.setStatus(step.text);
+        break;
+    case Kind::ShowDeviceTrackCount:
+        m_music.setReadOut(QString::number(device.Tracks()));
+        break;
+    case Kind::SetCurrentTrack:
+        m_music.setCurrentTrack(step.text);
+        break;
+    case Kind::SetCounter:
+        writes.setText(m_music.Counter, step.text);
+        break;
+    case Kind::Enable:
+        writes.setEnabled(controlOf(step.control), step.flag);
+        break;
+    case Kind::Show:
+        writes.setVisible(controlOf(step.control), step.flag);
+        break;
+    case Kind::SetTransportButtons:
+        m_music.SetTransportButtons(step.buttons);
+        break;
+    case Kind::ScanPictures:
+        m_music.setScanPictures(step.flag);
+        break;
+    case Kind::PaintLocatorButton:
+        m_music.PaintLocatorButton(step.flag ? kDarkGrey : kLightGrey);
+        break;
+    case Kind::ClearTrackList:
+        writes.clear(m_music.TrackList);
+        break;
+    case Kind::ClearTitleLines:
+        m_music.setTitleName(QString());
+        writes.setForeColor(m_music.TitleName, kWhite);
+        writes.setText(m_music.ArtistName, QString());
+        break;
+    case Kind::ShowDiscTitle:
+        m_music.setTitleName(step.text);
         writes.setForeColor(m_music.TitleName, kYellow);
-        writes.setText(m_music.ArtistName, ArtistLine(disc.DiscTitle, disc.DiscArtist));
-        m_music.readouts().ShowTrackTitle(track);
+        writes.setText(m_music.ArtistName, step.text2);
+        break;
+    case Kind::HighlightFirstProgrammeEntry:
+        if (m_music.Selected->count() > 0)
+            writes.setCurrentRow(m_music.Selected, 0);
+        break;
+    case Kind::EndBusy:
+        if (m_music.services().pointer.isBusy())
+            m_music.setBusy(false);
+        break;
+    case Kind::SetDeviceTrack:
+        device.setTrack(step.number);
+        break;
+    case Kind::BlinkStandby:
+        blinkStandby();
+        break;
+    case Kind::CaptionReadout:
+        m_music.readouts().CaptionReadout();
+        break;
+    case Kind::UpdateTimeReadout:
+        m_music.readouts().UpdateTimeReadout();
+        break;
+    case Kind::UpdateTrackReadout:
+        m_music.readouts().UpdateTrackReadout();
+        break;
+    case Kind::ShowTrackTitle:
+        m_music.readouts().ShowTrackTitle(step.number);
+        break;
+    case Kind::FullStop:
+        m_music.transport().FullStop();
+        break;
+    case Kind::IdentifyDisc:
+        m_music.discCatalogue().IdentifyDisc();
+        break;
+    case Kind::CloseLocator:
+        m_music.CloseLocator();
+        break;
+    case Kind::DrawLocatorScale:
+        m_music.DrawLocatorScale();
+        break;
+    case Kind::PlaceNeedle:
+        m_music.PlaceNeedle(step.position);
+        break;
+    case Kind::HandOver:
+        m_music.trackProgramming().sequencer().HandOver(step.length, step.position);
+        break;
     }
-}
-
-void MainLoop::whenPlaying(int track, int tracks)
-{
-    auto& device = m_music.device();
-    const auto& player = m_music.player();
-    const auto& programme = m_music.programme();
-    const bool programmePlays = programme.ProgrammeActive || programme.RandomProgramme;
-
-    device.setTrack(track);
-    if (player.Playing)
-        m_music.readouts().ShowTrackTitle(track);
-    m_music.writes().setVisible(m_music.TotalTime, true);
-    m_music.setCurrentTrack(QString::number(track));
-    // At the last track Next stays as the Next handler left it, unless a programme plays.
-    if (track < tracks || programmePlays)
-        m_music.SetTransportButtons(kButtonsPlaying);
-    if (m_music.services().pointer.isBusy())
-        m_music.setBusy(false);
 }
 
 void MainLoop::blinkStandby()
@@ -265,13 +325,13 @@ void MainLoop::Sound_StatusUpdate()
         player.PlayConfirmed = true;
     } else if (mode == kModeOpen) {
         m_music.setStatus(kStatusInsertCd);
-        writes.setText(m_music.TitleName, QString());
+        m_music.setTitleName(QString());
         writes.setText(m_music.ArtistName, QString());
         player.PlayConfirmed = false;
         writes.setText(m_music.Counter, kNoTime);
-        if (m_music.ReadOut->text() != QLatin1String("0"))
+        if (m_music.model().readOut() != QLatin1String("0"))
             m_music.setReadOut(kNoTracks);
-        if (m_music.CurrentTrack->text() != QLatin1String("0"))
+        if (m_music.model().currentTrack() != QLatin1String("0"))
             m_music.setCurrentTrack(kNoTracks);
         device.setTrack(1);
         device.setFrom(1);
@@ -281,6 +341,7 @@ void MainLoop::Sound_StatusUpdate()
         m_music.setStatus(HaltedStatusText(player.Paused));
     }
     player.LastMode = mode;
+    m_music.model().publish();
 }
 
 void MainLoop::Sound_Done()

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "player/tickplan.h"
+
 #include <cstdint>
 
 class QString;
+class QWidget;
 
 namespace vantrak {
 
@@ -22,13 +25,19 @@ public:
     void Form_Resize();
 
 private:
+    // Brings `s` up to date with the model, the window and the reading; says whether anything
+    // in it changed.
+    bool snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
+        const QString& titleAtStart, int tracksAtStart) const;
+    // Carries out one step of a tick's plan.
+    void apply(const TickStep& step);
+    QWidget* controlOf(TickControl control) const;
     void blinkStandby();
-    void whenOpen(const QString& title);
-    void whenStopped(int track, int tracks, const QString& title);
-    void whenPlaying(int track, int tracks);
 
     Music& m_music;
     bool m_standbyCaptionShown = false;
+    TickPlanner m_planner;
+    bool m_planning = false;
 };
 
 } // namespace vantrak

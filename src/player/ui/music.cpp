@@ -4,6 +4,7 @@
 #include "export/ui/discextras.h"
 #include "platform/cddevice.h"
 #include "platform/ui/busypointer.h"
+#include "platform/ui/controlname.h"
 #include "platform/ui/twips.h"
 #include "platform/val.h"
 #include "player/ui/mediakeys.h"
@@ -30,19 +31,18 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_readouts(*this)
     , m_mainLoop(*this)
     , m_startup(*this)
-    , m_closeSequence(*this)
+    , m_closeSequence(*this, m_model.player, m_device, m_services)
     , m_fastScan(*this)
     , m_standby(*this)
     , m_playerDialogs(*this)
     , m_trackProgramming(*this)
     , m_discCatalogue(*this)
     , m_appearance(*this)
-    , m_windowActions(*this)
-    , m_discImageInsert(*this)
-    , m_shellCommands(*this)
+    , m_windowActions(*this, menus, m_writes, m_model.options)
+    , m_discImageInsert(*this, menus, m_writes, m_model.player, m_services)
+    , m_shellCommands(*this, menus, m_services, m_settingsFile, [this] { enableTimer1(true); })
 {
-    setObjectName("Music");
-    setAccessibleDescription("Music");
+    nameControl(this, "Music");
     setWindowTitle(kWindowCaption);
     setWindowIcon(pictureIcon("vantrak"));
 
@@ -76,7 +76,7 @@ void Music::setCollapsedHeight()
 void Music::wireHandlers()
 {
     m_trackProgramming.wire();
-    m_shellCommands.wire();
+    m_shellCommands.wire(Volume, m_trackProgramming.randomOrders().rand());
     Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
     Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };
     Sound->PlayClick = [this](bool& cancel) { m_transport.Play_Click(cancel); };
@@ -130,25 +130,35 @@ void Music::SetTransportButtons(const TransportSet& set)
 
 void Music::setReadOut(const QString& text)
 {
+    m_model.setReadOut(text);
     if (m_writes.setText(ReadOut, text))
-        ReadOut_Change();
+        m_discCatalogue.ReadOut_Change();
 }
 
 void Music::setCurrentTrack(const QString& text)
 {
+    m_model.setCurrentTrack(text);
     if (m_writes.setText(CurrentTrack, text))
         m_readouts.CurrentTrack_Change();
 }
 
 void Music::setStatus(const QString& text)
 {
+    m_model.setStatus(text);
     m_writes.setText(Status, text);
 }
 
 void Music::showStatusNow(const QString& text)
 {
+    m_model.setStatus(text);
     if (m_writes.setText(Status, text))
         Status->repaint();
+}
+
+void Music::setTitleName(const QString& text)
+{
+    m_model.setTitleName(text);
+    m_writes.setText(TitleName, text);
 }
 
 void Music::setScanPictures(bool enabled)
@@ -177,12 +187,12 @@ void Music::enableTimer1(bool enabled)
 
 int Music::readOutNumber() const
 {
-    return static_cast<int>(ValInt(ReadOut->text().toStdU16String()));
+    return m_model.tracks();
 }
 
 int Music::currentTrackNumber() const
 {
-    return static_cast<int>(ValInt(CurrentTrack->text().toStdU16String()));
+    return m_model.currentTrackNumber();
 }
 
 void Music::EndProgram()

@@ -3,7 +3,7 @@
 #include "catalogue/ui/disccatalogue.h"
 #include "platform/profile.h"
 #include "platform/ui/services.h"
-#include "player/playerstate.h"
+#include "player/playermodel.h"
 #include "player/transportrules.h"
 #include "player/ui/closesequence.h"
 #include "player/ui/controlwrites.h"
@@ -48,16 +48,17 @@ constexpr QLatin1String kWindowCaption("Vantrak 2.0");
 // The Player main window, the hub of the program: it creates every control of the window,
 // owns the player, disc, programme and option state, and wires control events to the
 // handler groups (transport, readouts, main loop, start, close), which get it by reference.
-class Music final : public QMainWindow {
+class Music final : public QMainWindow, private CloseHost {
     Q_OBJECT
 public:
     Music(Services services, CdDevice& device, QWidget* parent = nullptr);
     ~Music() override;
 
-    PlayerState& player() { return m_player; }
-    DiscState& disc() { return m_disc; }
-    ProgrammeState& programme() { return m_programme; }
-    OptionFlags& options() { return m_options; }
+    PlayerModel& model() { return m_model; }
+    PlayerState& player() { return m_model.player; }
+    DiscState& disc() { return m_model.disc; }
+    ProgrammeState& programme() { return m_model.programme; }
+    OptionFlags& options() { return m_model.options; }
     const Services& services() const { return m_services; }
     CdDevice& device() { return m_device; }
     ControlWrites& writes() { return m_writes; }
@@ -79,9 +80,6 @@ public:
     ReadoutAppearance& appearance() { return m_appearance; }
     WindowActions& windowActions() { return m_windowActions; }
     DiscImageInsert& discImageInsert() { return m_discImageInsert; }
-    // The program gives an image drive's insert operation here; the window then offers to
-    // insert a disc image from the File menu and by dropping one on it.
-    void setInsertDiscImage(DiscImageInsert::Insert insert);
     ShellCommands& shellCommands() { return m_shellCommands; }
 
     // Operations the handler groups share.
@@ -91,6 +89,8 @@ public:
     // The current-track readout; a new text runs the readouts' change handler.
     void setCurrentTrack(const QString& text);
     void setStatus(const QString& text);
+    // The disc title line.
+    void setTitleName(const QString& text);
     // Sets the status and shows it at once, before the handler goes on.
     void showStatusNow(const QString& text);
     // The scan buttons' normal or disabled pictures.
@@ -104,18 +104,11 @@ public:
 
     // Entry points into the subsystems that build on this window. Each does what the window
     // itself needs; those subsystems take them over.
-    void LoadCatalogueIndex();
-    void IdentifyDisc();
-    void ReadOut_Change();
     void ScanLock_Click();
-    void SwitchScanLockOff();
-    void AutoScanBack();
-    void SelectSpecificMode();
+    void SwitchScanLockOff() override;
     void OpenSelectionWindow();
     void HideSelectionWindow();
-    void PlaySelection();
     void SetTapeLength(int choice);
-    void HandOverAtEntryEnd(long trackLengthSeconds, std::int32_t position);
     void PlaceLocatorClosed();
     void PaintLocatorButton(std::uint32_t bgr);
     void CloseLocator();
@@ -132,12 +125,8 @@ public:
     void Slide_MouseUp(double x);
     // The release's move: to `second` of the track selected on the device.
     void LocateSecond(long second);
-    void SetReadoutFonts();
-    void LayOutReadouts();
-    void ApplyReadoutAppearance();
-    void SaveSettings();
-    void CloseHelp();
-    void CloseOtherWindows();
+    void SaveSettings() override;
+    void CloseOtherWindows() override;
 
     // Called at the end of every Timer1 tick, for whoever watches the player from outside (the
     // desktop media interface).
@@ -149,7 +138,7 @@ public:
     }
 
     // Ends the program once the close sequence has let the window go.
-    void EndProgram();
+    void EndProgram() override;
     bool programEnded() const { return m_ended; }
     void setEndProgram(std::function<void()> end) { m_endProgram = std::move(end); }
 
@@ -220,6 +209,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void QuitHelp() override;
     void createDisplay(QWidget* panel);
     void createTransportRow(QWidget* panel);
     void createSelectionArea(QWidget* panel);
@@ -232,10 +222,11 @@ private:
     CdDevice& m_device;
     ProfileFile m_settingsFile;
     ControlWrites m_writes;
-    PlayerState m_player;
-    DiscState m_disc;
-    ProgrammeState m_programme;
-    OptionFlags m_options;
+    PlayerModel m_model;
+    PlayerState& m_player = m_model.player;
+    DiscState& m_disc = m_model.disc;
+    ProgrammeState& m_programme = m_model.programme;
+    OptionFlags& m_options = m_model.options;
 
     Transport m_transport;
     Readouts m_readouts;

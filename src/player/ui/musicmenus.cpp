@@ -1,5 +1,7 @@
 #include "player/ui/musicmenus.h"
 
+#include "platform/ui/controlname.h"
+
 #include <QAction>
 #include <QKeySequence>
 #include <QMenu>
@@ -57,8 +59,7 @@ public:
 
     static void name_(QMenu* menu, const char* name)
     {
-        menu->setObjectName(name);
-        menu->setAccessibleDescription(name);
+        nameControl(menu, name);
         menu->menuAction()->setObjectName(QStringLiteral("%1Menu").arg(QLatin1String(name)));
     }
 

@@ -75,7 +75,7 @@ MusicMpris::~MusicMpris()
 
 MusicMpris::Gate MusicMpris::gate() const
 {
-    const PlayerState& p = m_music.player();
+    const PlayerState& p = m_music.model().player;
     return { m_music.writeCount(), p.LastMode, p.StandbyActive, p.Paused, p.Playing };
 }
 
@@ -110,8 +110,8 @@ void MusicMpris::check()
 
 MprisState MusicMpris::read()
 {
-    const PlayerState& p = m_music.player();
-    const DiscState& disc = m_music.disc();
+    const PlayerState& p = m_music.model().player;
+    const DiscState& disc = m_music.model().disc;
     const bool hasDisc = p.LastMode != kModeOpen && p.LastMode != 0;
     MprisState s;
     s.status = StatusOf(p.StandbyActive, p.Playing && hasDisc, hasDisc, p.Paused);
@@ -126,7 +126,7 @@ MprisState MusicMpris::read()
     s.canPause = s.canPlay;
 
     const DiscContents* contents = hasDisc ? discIn(m_music.device()) : nullptr;
-    const int number = m_music.currentTrackNumber();
+    const int number = m_music.model().currentTrackNumber();
     if (!contents || number < 1 || number > static_cast<int>(contents->tracks.size()))
         return s;
 
@@ -146,7 +146,7 @@ MprisState MusicMpris::read()
 
 MprisTrack MusicMpris::readTrack(const DiscContents& contents, int number) const
 {
-    const DiscState& disc = m_music.disc();
+    const DiscState& disc = m_music.model().disc;
     const DiscTrack& track = contents.tracks[static_cast<std::size_t>(number - 1)];
     MprisTrack t;
     t.number = number;
@@ -231,7 +231,7 @@ void MusicMpris::pause()
 
 void MusicMpris::stop()
 {
-    pressIf(!m_music.player().StandbyActive, SoundBar::Button::Stop);
+    pressIf(!m_music.model().player.StandbyActive, SoundBar::Button::Stop);
 }
 
 void MusicMpris::next()
@@ -292,7 +292,7 @@ void MusicMpris::followInsertedImage()
     // The new disc is ready once a tick since the insert has seen the drive halted with it:
     // the window has taken it in (track count, titles) and its buttons say whether it plays.
     // A quick drive has it loaded before any tick could see it not ready.
-    if (m_ticks == m_insertedAtTick || m_music.player().LastMode != kModeStopped
+    if (m_ticks == m_insertedAtTick || m_music.model().player.LastMode != kModeStopped
         || m_music.device().drive().state() != Drive::State::Stopped)
         return;
     m_pending = Pending::Ready;

@@ -27,7 +27,7 @@ void PlayerDialogs::GoToIt_Click()
 {
     const auto& services = m_music.services();
     ChgTrack dialog(
-        m_music.player().GoToTrackNumber, m_music.ReadOut->text(), services.boxes, &m_music);
+        m_music.player().GoToTrackNumber, m_music.model().readOut(), services.boxes, &m_music);
     services.dialogs.run(dialog);
     if (const auto track = dialog.chosenTrack())
         goToTrack(*track);
@@ -45,7 +45,7 @@ void PlayerDialogs::goToTrack(int track)
     auto& device = m_music.device();
     m_music.setBusy(true);
     // Marked as stopped by the user, so the tick's rewind leaves the new position alone.
-    if (m_music.Status->text() == kStatusStopped) {
+    if (m_music.model().status() == kStatusStopped) {
         player.Paused = true;
         m_music.setStatus(kStatusPaused);
     }

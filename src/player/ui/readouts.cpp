@@ -130,7 +130,7 @@ void Readouts::CaptionReadout()
     if (player.IconTickCount > kIconRefreshTicks && m_music.device().Mode() == kModePlaying) {
         m_music.writes().setCaption(&m_music,
             MinimisedCaption(
-                m_music.CurrentTrack->text(), m_music.Counter->text(), player.TimeDisplayMode));
+                m_music.model().currentTrack(), m_music.Counter->text(), player.TimeDisplayMode));
         player.IconTickCount = 0;
     }
 }

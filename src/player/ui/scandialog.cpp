@@ -1,7 +1,8 @@
 #include "player/ui/scandialog.h"
 
+#include "platform/ui/controlname.h"
+#include "platform/ui/dialogplacement.h"
 #include "player/scaninterval.h"
-#include "player/ui/dialogplacement.h"
 #include "shell/ui/helpkeys.h"
 
 #include <QEvent>
@@ -17,29 +18,21 @@ namespace vantrak {
 
 namespace {
 
-template <typename Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleDescription(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 Scan::Scan(std::int32_t intervalMs, QWidget* parent)
     : QDialog(parent)
-    , One(named(new QRadioButton(QStringLiteral("Approx. 5 Seconds"), this), "One"))
-    , Three(named(new QRadioButton(QStringLiteral("Approx. 10 Seconds"), this), "Three"))
-    , Five(named(new QRadioButton(QStringLiteral("Approx. 15 Seconds"), this), "Five"))
-    , Other(named(new QRadioButton(QStringLiteral("Other Interval"), this), "Other"))
-    , Label1(named(new QLabel(QStringLiteral("Approx. Secs:"), this), "Label1"))
-    , OtherTime(named(new QLineEdit(this), "OtherTime"))
-    , OK(named(new QPushButton(QStringLiteral("&OK"), this), "OK"))
-    , Cancel(named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
-    , Help(named(new QPushButton(QStringLiteral("&Help"), this), "Help"))
+    , One(nameControl(new QRadioButton(QStringLiteral("Approx. 5 Seconds"), this), "One"))
+    , Three(nameControl(new QRadioButton(QStringLiteral("Approx. 10 Seconds"), this), "Three"))
+    , Five(nameControl(new QRadioButton(QStringLiteral("Approx. 15 Seconds"), this), "Five"))
+    , Other(nameControl(new QRadioButton(QStringLiteral("Other Interval"), this), "Other"))
+    , Label1(nameControl(new QLabel(QStringLiteral("Approx. Secs:"), this), "Label1"))
+    , OtherTime(nameControl(new QLineEdit(this), "OtherTime"))
+    , OK(nameControl(new QPushButton(QStringLiteral("&OK"), this), "OK"))
+    , Cancel(nameControl(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
+    , Help(nameControl(new QPushButton(QStringLiteral("&Help"), this), "Help"))
 {
-    setObjectName(QStringLiteral("Scan"));
-    setAccessibleDescription(QStringLiteral("Scan"));
+    nameControl(this, "Scan");
     setWindowTitle(QStringLiteral("Scan Lock Interval"));
     Label1->setBuddy(OtherTime);
     OK->setDefault(true);

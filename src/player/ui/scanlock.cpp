@@ -23,9 +23,4 @@ void Music::SwitchScanLockOff()
     ScanLock_Click();
 }
 
-void Music::AutoScanBack()
-{
-    m_fastScan.AutoScanBack();
-}
-
 } // namespace vantrak

@@ -1,6 +1,7 @@
 #include "player/ui/seeksetdialog.h"
 
-#include "player/ui/dialogplacement.h"
+#include "platform/ui/controlname.h"
+#include "platform/ui/dialogplacement.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -27,24 +28,16 @@ namespace {
 constexpr int kTextColumns = 60;
 constexpr int kTextLines = 12;
 
-template <typename Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleDescription(QLatin1String(name));
-    return widget;
-}
-
 } // namespace
 
 SeekSet::SeekSet(bool seekBurstChecked, QWidget* parent)
     : QDialog(parent)
-    , Text1(named(new QPlainTextEdit(this), "Text1"))
-    , BurstOn(named(new QPushButton(QStringLiteral("Set Burst &On"), this), "BurstOn"))
-    , BurstOff(named(new QPushButton(QStringLiteral("Set Burst O&ff"), this), "BurstOff"))
-    , Cancel(named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
+    , Text1(nameControl(new QPlainTextEdit(this), "Text1"))
+    , BurstOn(nameControl(new QPushButton(QStringLiteral("Set Burst &On"), this), "BurstOn"))
+    , BurstOff(nameControl(new QPushButton(QStringLiteral("Set Burst O&ff"), this), "BurstOff"))
+    , Cancel(nameControl(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
 {
-    setObjectName(QStringLiteral("SeekSet"));
-    setAccessibleDescription(QStringLiteral("SeekSet"));
+    nameControl(this, "SeekSet");
     setWindowTitle(QStringLiteral("Seek Burst Setting"));
 
     Text1->setReadOnly(true);

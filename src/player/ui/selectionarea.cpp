@@ -1,14 +1,22 @@
 // The selection area Frame1: the three track lists, the four mode options and the buttons and
-// boxes that belong to them.
+// boxes that belong to them; opening and closing it, the tape length caption and the hand-over
+// to the next programme entry.
 
+#include "platform/cddevice.h"
+#include "platform/cdwrapper.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/picturestrip.h"
+#include "platform/ui/twips.h"
 #include "player/readoutrules.h"
 #include "player/ui/controlsetup.h"
 #include "player/ui/music.h"
+#include "player/ui/musiclayout.h"
 #include "player/ui/pictures.h"
+#include "programming/fittotape.h"
+#include "programming/tracklines.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QFontDatabase>
 #include <QGroupBox>
@@ -17,6 +25,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
+#include <cmath>
 
 namespace vantrak {
 
@@ -24,7 +34,7 @@ namespace {
 
 template <typename Widget> Widget* control(Widget* widget, const char* name, const TwipsRect& rect)
 {
-    named(widget, name);
+    nameControl(widget, name);
     place(widget, rect);
     return widget;
 }
@@ -97,7 +107,7 @@ void Music::createSelectionArea(QWidget* panel)
     FitToTape = control(new QFrame(Frame1), "FitToTape", layout::FitToTape);
     FitToTape->setAccessibleName("Fit to tape");
     FitToTape->setFrameShape(QFrame::StyledPanel);
-    FitCap = named(new QLabel(FitToTape), "FitCap");
+    FitCap = nameControl(new QLabel(FitToTape), "FitCap");
     FitCap->setGeometry(FitToTape->rect());
     FitCap->setAlignment(Qt::AlignCenter);
     FitCap->setTextFormat(Qt::PlainText);
@@ -115,7 +125,7 @@ void Music::createSelectionArea(QWidget* panel)
     m_writes.setBackColor(TotalTime, kBlack);
     m_writes.setForeColor(TotalTime, kYellow);
 
-    CD = named(new PictureControl(Frame1), "CD");
+    CD = nameControl(new PictureControl(Frame1), "CD");
     CD->setAccessibleName("Load this CD's programmed tracks");
     CD->setToolTip("Load this CD's programmed tracks");
     CD->setStrip(singlePicture("cd"));
@@ -123,6 +133,34 @@ void Music::createSelectionArea(QWidget* panel)
     place(CD, layout::CD);
     Flush = control(new QPushButton("F&lush", Frame1), "Flush", layout::Flush);
     Save = control(new QPushButton("&Catalog", Frame1), "Save", layout::Save);
+}
+
+void Music::OpenSelectionWindow()
+{
+    if (!isMinimised() && !m_options.SelectionExpanded)
+        setFixedHeight(static_cast<int>(std::lround(height() * layout::kExpandFactor)));
+    m_options.SelectionExpanded = true;
+    m_writes.setVisible(Frame1, true);
+    m_writes.setEnabled(menus.DoSelect, false);
+    m_writes.setEnabled(menus.DoHide, true);
+}
+
+void Music::HideSelectionWindow()
+{
+    if (!isMinimised() && m_options.SelectionExpanded)
+        setFixedHeight(twipsToPixels(m_options.CollapsedHeight));
+    m_options.SelectionExpanded = false;
+    m_writes.setVisible(Frame1, false);
+    m_writes.setEnabled(menus.DoSelect, true);
+    m_writes.setEnabled(menus.DoHide, false);
+}
+
+void Music::SetTapeLength(int choice)
+{
+    using Tape = vantrak::TapeLength; // not the button of the same name
+    constexpr Tape kChoices[] = { Tape::Thirty, Tape::FortyFive, Tape::Sixty };
+    const Tape length = choice >= 1 && choice <= 3 ? kChoices[choice - 1] : Tape::FortyFive;
+    m_writes.setText(FitCap, QString::fromStdU16String(FitCaption(length)));
 }
 
 } // namespace vantrak

@@ -1,6 +1,7 @@
 #include "player/ui/sensdialog.h"
 
-#include "player/ui/dialogplacement.h"
+#include "platform/ui/controlname.h"
+#include "platform/ui/dialogplacement.h"
 #include "shell/ui/helpkeys.h"
 
 #include <QGridLayout>
@@ -16,19 +17,12 @@ namespace {
 
 constexpr int kBarMinimumWidth = 320;
 
-template <typename Widget> Widget* named(Widget* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleDescription(QLatin1String(name));
-    return widget;
-}
-
 // Long intervals at the left end, under "Low", short ones at the right, under "High": the
 // bars read as sensitivity, which is what their percentages show.
 QScrollBar* intervalBar(
     QWidget* parent, const char* name, const QString& accessibleName, int minimum, int maximum)
 {
-    auto* bar = named(new QScrollBar(Qt::Horizontal, parent), name);
+    auto* bar = nameControl(new QScrollBar(Qt::Horizontal, parent), name);
     bar->setRange(minimum, maximum);
     bar->setSingleStep(kSensitivitySmallStep);
     bar->setPageStep(kSensitivityLargeStep);
@@ -43,23 +37,23 @@ QScrollBar* intervalBar(
 
 Sens::Sens(SensitivityPair current, QWidget* parent)
     : QDialog(parent)
-    , TimingCaption(named(new QLabel(QStringLiteral("Timing:"), this), "TimingCaption"))
+    , TimingCaption(nameControl(new QLabel(QStringLiteral("Timing:"), this), "TimingCaption"))
     , scroll1(intervalBar(this, "scroll1", QStringLiteral("Timing"), kTimerMinMs, kTimerMaxMs))
-    , PC(named(new QLabel(this), "PC"))
-    , UpdatingCaption(named(new QLabel(QStringLiteral("Updating:"), this), "UpdatingCaption"))
+    , PC(nameControl(new QLabel(this), "PC"))
+    , UpdatingCaption(nameControl(new QLabel(QStringLiteral("Updating:"), this), "UpdatingCaption"))
     , Scroll2(intervalBar(this, "Scroll2", QStringLiteral("Updating"), kUpdateMinMs, kUpdateMaxMs))
-    , PC2(named(new QLabel(this), "PC2"))
-    , Label1(named(new QLabel(QStringLiteral("Low"), this), "Label1"))
-    , Label2(named(new QLabel(QStringLiteral("High"), this), "Label2"))
-    , High(named(new QPushButton(QStringLiteral("Default &High Sensitivity"), this), "High"))
-    , Medium(named(new QPushButton(QStringLiteral("Default &Medium Sensitivity"), this), "Medium"))
-    , Low(named(new QPushButton(QStringLiteral("Default &Low Sensitivity"), this), "Low"))
-    , Help(named(new QPushButton(QStringLiteral("&Help"), this), "Help"))
-    , Cancel(named(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
-    , OK(named(new QPushButton(QStringLiteral("&OK"), this), "OK"))
+    , PC2(nameControl(new QLabel(this), "PC2"))
+    , Label1(nameControl(new QLabel(QStringLiteral("Low"), this), "Label1"))
+    , Label2(nameControl(new QLabel(QStringLiteral("High"), this), "Label2"))
+    , High(nameControl(new QPushButton(QStringLiteral("Default &High Sensitivity"), this), "High"))
+    , Medium(nameControl(
+          new QPushButton(QStringLiteral("Default &Medium Sensitivity"), this), "Medium"))
+    , Low(nameControl(new QPushButton(QStringLiteral("Default &Low Sensitivity"), this), "Low"))
+    , Help(nameControl(new QPushButton(QStringLiteral("&Help"), this), "Help"))
+    , Cancel(nameControl(new QPushButton(QStringLiteral("&Cancel"), this), "Cancel"))
+    , OK(nameControl(new QPushButton(QStringLiteral("&OK"), this), "OK"))
 {
-    setObjectName(QStringLiteral("Sens"));
-    setAccessibleDescription(QStringLiteral("Sens"));
+    nameControl(this, "Sens");
     setWindowTitle(QLatin1String(kSensitivityFormCaption));
     TimingCaption->setBuddy(scroll1);
     UpdatingCaption->setBuddy(Scroll2);

@@ -64,12 +64,7 @@ void Music::SaveSettings()
         m_services.boxes.show(SettingsNotSavedMessage(path, reason), kMbOk + kMbIconExclamation);
 }
 
-void Music::setInsertDiscImage(DiscImageInsert::Insert insert)
-{
-    m_discImageInsert.setInsert(std::move(insert));
-}
-
-void Music::CloseHelp()
+void Music::QuitHelp()
 {
     m_shellCommands.QuitHelp();
 }

@@ -1,6 +1,7 @@
 #include "player/ui/soundbar.h"
 
 #include "platform/cddevice.h"
+#include "platform/ui/controlname.h"
 #include "platform/ui/twips.h"
 #include "player/ui/controlwrites.h"
 #include "player/ui/pictures.h"
@@ -48,18 +49,16 @@ SoundBar::SoundBar(CdDevice& device, ControlWrites& writes, QWidget* parent)
     , m_writes(writes)
     , m_statusTimer(new QTimer(this))
 {
-    setObjectName("Sound");
+    nameControl(this, "Sound");
     setAccessibleName("Transport");
-    setAccessibleDescription("Sound");
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     const int iconPixels = twipsToPixels(kIconTwips);
     for (std::size_t i = 0; i < kLooks.size(); ++i) {
         auto* b = new QPushButton(this);
-        b->setObjectName(kLooks[i].name);
+        nameControl(b, kLooks[i].name);
         b->setAccessibleName(kLooks[i].accessibleName);
-        b->setAccessibleDescription(kLooks[i].name);
         b->setToolTip(kLooks[i].accessibleName);
         b->setIcon(pictureIcon(kLooks[i].picture));
         b->setIconSize(QSize(iconPixels, iconPixels));
@@ -90,7 +89,7 @@ void SoundBar::Open()
     m_writes.setVisible(button(Button::Step), false);
     m_writes.setVisible(button(Button::Back), false);
     m_device.setNotify(false);
-    m_device.Command("Open");
+    m_device.Command(DeviceCommand::Open);
     m_device.setTimeFormat(kTimeFormatTmsf);
     m_statusTimer->start();
 }
@@ -184,14 +183,14 @@ void SoundBar::performOwnAction(Button which)
         m_device.NextAction();
         break;
     case Button::Play:
-        m_device.Command("Play");
+        m_device.Command(DeviceCommand::Play);
         break;
     case Button::Pause:
     case Button::Stop:
-        m_device.Command("Stop");
+        m_device.Command(DeviceCommand::Stop);
         break;
     case Button::Eject:
-        m_device.Command("Eject");
+        m_device.Command(DeviceCommand::Eject);
         if (EjectDone)
             EjectDone();
         break;

@@ -139,7 +139,7 @@ void Standby::SetStandbyMode(bool on)
         // Play resumes where the pause on entry left the disc.
         auto& device = m_music.device();
         device.setNotify(false);
-        device.Command("Play");
+        device.Command(DeviceCommand::Play);
     }
     player.ResumeAfterStandby = false;
     m_music.Timer1->setInterval(player.SavedTimerInterval);

@@ -72,9 +72,9 @@ void Startup::Form_Load()
     m_music.disc().ShowOnIdentify = true;
     player.StandbyActive = false;
 
-    m_music.LoadCatalogueIndex();
+    m_music.discCatalogue().LoadCatalogueIndex();
     programme.RandomProgramme = false;
-    m_music.SetReadoutFonts();
+    m_music.appearance().SetReadoutFonts();
 
     m_music.PlaceNeedleAtLeft();
     writes.setVisible(m_music.Slide, false);
@@ -86,10 +86,10 @@ void Startup::Form_Load()
     m_music.setScanPictures(false);
 
     m_music.PlaceLocatorClosed();
-    m_music.LayOutReadouts();
+    m_music.appearance().LayOutReadouts();
 
     programme.ProgrammeActive = false;
-    m_music.SelectSpecificMode();
+    m_music.trackProgramming().selection().SelectSpecificMode();
     programme.ProgrammeIndex = -1;
     options.CollapsedHeight = static_cast<int>(pixelsToTwips(m_music.height()));
 
@@ -123,7 +123,7 @@ void Startup::Form_Load()
     options.IconClockOn = settings.IconClockOn;
     writes.setChecked(m_music.menus.DoIconOn, settings.IconClockOn);
 
-    m_music.ApplyReadoutAppearance();
+    m_music.appearance().ApplyReadoutAppearance();
     // Top and Left place the window's frame, as the exit saves them. Before the window is
     // mapped its frame is unknown, and a resize during the load (opening the selection area)
     // would leave the move to the client area, so the window drifted at every start.
@@ -172,9 +172,9 @@ void Startup::checkDiscAtStart()
         player.Playing = true;
         player.PlayConfirmed = true;
         m_music.SetTransportButtons(kButtonsPlaying);
-        m_music.IdentifyDisc();
+        m_music.discCatalogue().IdentifyDisc();
         writes.setForeColor(m_music.TitleName, kWhite);
-        writes.setText(m_music.TitleName, disc.DiscTitle);
+        m_music.setTitleName(disc.DiscTitle);
         writes.setText(m_music.ArtistName, disc.DiscArtist);
         m_music.setScanPictures(true);
     } else {
@@ -184,9 +184,9 @@ void Startup::checkDiscAtStart()
     const int mode = device.Mode();
     if (mode != kModeOpen && mode != kModePlaying) {
         disc.CurrentDiscId = ReadDiscIdentity(device);
-        m_music.IdentifyDisc();
+        m_music.discCatalogue().IdentifyDisc();
         writes.setForeColor(m_music.TitleName, kYellow);
-        writes.setText(m_music.TitleName, disc.DiscTitle);
+        m_music.setTitleName(disc.DiscTitle);
         writes.setText(m_music.ArtistName, ArtistLine(disc.DiscTitle, disc.DiscArtist));
     }
 }

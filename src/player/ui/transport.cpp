@@ -36,7 +36,7 @@ void Transport::Play_Click(bool& cancel)
     m_music.SetTransportButtons(kButtonsPlaying);
     player.Playing = true;
     player.LastMode = kModePlaying;
-    IssueCommand(m_music.device(), "Play");
+    IssueCommand(m_music.device(), DeviceCommand::Play);
     m_music.setBusy(false);
 }
 
@@ -45,7 +45,7 @@ void Transport::Pause_Click(bool& cancel)
     cancel = true;
     m_music.setBusy(true);
     // Pausing is a stop that keeps the position; Play resumes from there.
-    IssueCommand(m_music.device(), "Stop");
+    IssueCommand(m_music.device(), DeviceCommand::Stop);
     m_music.player().Playing = false;
     m_music.player().Paused = true;
     m_music.setBusy(false);
@@ -78,7 +78,7 @@ void Transport::FullStop()
     bool fromFullStop = false;
     Prev_Click(fromFullStop);
 
-    IssueCommand(device, "Stop");
+    IssueCommand(device, DeviceCommand::Stop);
     m_music.readouts().CurrentTrack_Change();
 
     if (m_music.TrackList->count() > 0) {
@@ -151,7 +151,7 @@ void Transport::Prev_Click(bool& cancel)
 
     if (player.ScanLockOn) {
         cancel = true;
-        m_music.AutoScanBack();
+        m_music.fastScan().AutoScanBack();
         device.setTimeFormat(kTimeFormatTmsf);
         return;
     }
@@ -159,7 +159,7 @@ void Transport::Prev_Click(bool& cancel)
         cancel = true;
         // PlaySelection steps one entry on, so going back two lands on the previous entry.
         programme.ProgrammeIndex = ProgrammeIndexForPrev(programme.ProgrammeIndex);
-        m_music.PlaySelection();
+        m_music.trackProgramming().sequencer().PlaySelection();
         return;
     }
     m_music.setBusy(true);
@@ -190,24 +190,24 @@ bool Transport::prevWhileHalted()
         // Called by the full stop: rewind to the start of the disc.
         player.StopInProgress = false;
         device.setTo(device.Start());
-        IssueCommand(device, "Seek");
+        IssueCommand(device, DeviceCommand::Seek);
         if (seekBurst) {
             device.setFrom(device.Start());
-            IssueCommand(device, "Play");
+            IssueCommand(device, DeviceCommand::Play);
         }
         device.setWait(false);
-        IssueCommand(device, "Stop");
+        IssueCommand(device, DeviceCommand::Stop);
         return true;
     }
     device.setWait(false);
     if (seekBurst) {
         // Some drives move their heads only when they play: a short burst from the track start.
-        IssueCommand(device, "Play");
-        IssueCommand(device, "Stop");
+        IssueCommand(device, DeviceCommand::Play);
+        IssueCommand(device, DeviceCommand::Stop);
     } else {
         device.setTo(track);
-        IssueCommand(device, "Seek");
-        IssueCommand(device, "Stop");
+        IssueCommand(device, DeviceCommand::Seek);
+        IssueCommand(device, DeviceCommand::Stop);
     }
     m_music.setCurrentTrack(QString::number(device.Track()));
     m_music.readouts().CurrentTrack_Change();
@@ -221,8 +221,8 @@ void Transport::prevWhilePlaying(bool fromMenu)
     if (player.StopInProgress) {
         device.setTo(device.Start());
         player.StopInProgress = false;
-        IssueCommand(device, "Seek");
-        IssueCommand(device, "Stop");
+        IssueCommand(device, DeviceCommand::Seek);
+        IssueCommand(device, DeviceCommand::Stop);
     }
     const int track = PrevTrackWhenPlaying(device.Track());
     m_music.SetTransportButtons(kButtonsPlaying);
@@ -230,7 +230,7 @@ void Transport::prevWhilePlaying(bool fromMenu)
     if (fromMenu) {
         if (m_music.options().SeekBurstOn) {
             device.setFrom(track + 1);
-            IssueCommand(device, "Play");
+            IssueCommand(device, DeviceCommand::Play);
         } else {
             // The menu item does what the button's own action does.
             device.PrevAction();
@@ -248,8 +248,8 @@ void Transport::Next_Click(bool& cancel)
 
     if (programme.ProgrammeActive) {
         cancel = true;
-        IssueCommand(device, "Stop");
-        m_music.PlaySelection();
+        IssueCommand(device, DeviceCommand::Stop);
+        m_music.trackProgramming().sequencer().PlaySelection();
         return;
     }
     // Leaving track 1 by hand is a user's halt: the tick must not rewind it.
@@ -262,8 +262,8 @@ void Transport::Next_Click(bool& cancel)
         m_music.setCurrentTrack(QString::number(track));
         device.setFrom(track);
         device.setWait(false);
-        IssueCommand(device, "Play");
-        IssueCommand(device, "Stop");
+        IssueCommand(device, DeviceCommand::Play);
+        IssueCommand(device, DeviceCommand::Stop);
         m_music.readouts().UpdateTimeReadout();
         m_music.readouts().UpdateTrackReadout();
     } else {
@@ -273,7 +273,7 @@ void Transport::Next_Click(bool& cancel)
         if (fromMenu) {
             if (m_music.options().SeekBurstOn) {
                 device.setFrom(track);
-                IssueCommand(device, "Play");
+                IssueCommand(device, DeviceCommand::Play);
             } else {
                 device.NextAction();
             }
@@ -311,7 +311,7 @@ void Transport::Eject_Click(bool& /*cancel*/)
     m_music.setBusy(true);
 
     writes.setVisible(m_music.CDisk, false);
-    writes.setText(m_music.TitleName, QString());
+    m_music.setTitleName(QString());
     writes.setForeColor(m_music.TitleName, kWhite);
     writes.setText(m_music.ArtistName, QString());
     m_music.setStatus(kStatusEjecting);
@@ -351,7 +351,7 @@ void Transport::DoPushScanForward_Click()
 
 void Transport::DoPushPlay_Click()
 {
-    IssueCommand(m_music.device(), "Play");
+    IssueCommand(m_music.device(), DeviceCommand::Play);
     bool cancel = true;
     Play_Click(cancel);
 }
@@ -373,7 +373,7 @@ void Transport::DoPushEject_Click()
     m_music.setBusy(true);
     bool cancel = false;
     Eject_Click(cancel);
-    IssueCommand(m_music.device(), "Eject");
+    IssueCommand(m_music.device(), DeviceCommand::Eject);
     m_music.setBusy(false);
 }
 

@@ -1,6 +1,6 @@
 #include "programming/ui/listlines.h"
 
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
 #include <QListWidget>
 

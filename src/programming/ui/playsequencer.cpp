@@ -2,10 +2,10 @@
 
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
+#include "platform/ui/dialogsupport.h"
 #include "player/readoutrules.h"
 #include "player/ui/music.h"
 #include "programming/sequencer.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 #include "programming/ui/selection.h"
 
@@ -83,7 +83,7 @@ void PlaySequencer::carryOut(const SequencerPlan& plan)
     if (plan.step == SequencerStep::PlayRange) {
         m_music.setCurrentTrack(toQString(*plan.currentTrack));
         device.setTrack(*plan.selectTrack);
-        IssueCommand(device, "Play");
+        IssueCommand(device, DeviceCommand::Play);
         programme.RandomProgramme = false;
         return;
     }
@@ -96,7 +96,7 @@ void PlaySequencer::carryOut(const SequencerPlan& plan)
     m_music.SetTransportButtons({ b.prev, b.next, b.play, b.pause, b.stop, b.eject });
     programme.RandomProgramme = *plan.randomProgramme;
     writes.setText(m_music.SongTitle, toQString(*plan.songTitle));
-    IssueCommand(device, "Play");
+    IssueCommand(device, DeviceCommand::Play);
     player.TrackLengthSeconds = TrackLengthInSeconds(device.TrackLength());
     m_music.setCurrentTrack(toQString(*plan.currentTrack));
 }
@@ -128,7 +128,7 @@ void PlaySequencer::HandOver(long trackLengthSeconds, std::int32_t position)
         auto& device = m_music.device();
         device.setTo(*plan.seekTrack);
         device.setTrack(*plan.seekTrack);
-        IssueCommand(device, "Seek");
+        IssueCommand(device, DeviceCommand::Seek);
         m_music.player().TrackLengthSeconds = TrackLengthInSeconds(device.TrackLength());
         m_music.enableTimer1(false);
     }
@@ -139,7 +139,7 @@ void PlaySequencer::DoPlay_Click()
 {
     m_music.trackProgramming().selection().choose(SelectionOption::Specific);
     m_music.programme().ProgrammeIndex = -1;
-    IssueCommand(m_music.device(), "Stop");
+    IssueCommand(m_music.device(), DeviceCommand::Stop);
     m_music.player().Playing = false;
     PlaySelection();
 }
@@ -150,7 +150,7 @@ void PlaySequencer::DoPlayRandom_Click()
     m_music.setStatus(kStatusPaused);
     m_music.player().Paused = true;
     m_music.programme().ProgrammeIndex = -1;
-    IssueCommand(m_music.device(), "Stop");
+    IssueCommand(m_music.device(), DeviceCommand::Stop);
     m_music.player().Playing = false;
     PlaySelection();
 }

@@ -1,7 +1,7 @@
 #include "programming/ui/randdialog.h"
 
 #include "platform/ui/busypointer.h"
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -134,7 +134,7 @@ void RandDialog::OK_Click()
         m_opening.discTracks,
         maxCnt,
     };
-    int answer = kAnswerOk;
+    int answer = kIdOk;
     if (const auto question = CriteriaOkQuestion(inputs))
         answer = showMessage(m_boxes, *question);
     m_outcome = CriteriaOkOutcome(inputs, answer);

@@ -2,9 +2,9 @@
 
 #include "platform/cddevice.h"
 #include "platform/ui/busypointer.h"
+#include "platform/ui/dialogsupport.h"
 #include "player/ui/music.h"
 #include "programming/selectionmodes.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 
 #include <QListWidget>

@@ -1,8 +1,8 @@
 #include "programming/ui/selection.h"
 
+#include "platform/ui/dialogsupport.h"
 #include "player/ui/music.h"
 #include "programming/selectionlists.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 
 #include <QLabel>
@@ -71,7 +71,7 @@ void Selection::SelectAll_Click()
     auto& programme = m_music.programme();
     TrackLines selected = linesOf(m_music.Selected);
     if (const auto question = SelectAllQuestion(selected, programme.PlayMode)) {
-        if (showMessage(m_music.services().boxes, *question) != kAnswerYes) {
+        if (showMessage(m_music.services().boxes, *question) != kIdYes) {
             // Back to the mode the user came from; Selected stays as it was.
             if (const auto previous = OptionForPlayMode(programme.PlayMode))
                 choose(*previous);
@@ -91,7 +91,7 @@ void Selection::TrackList_DblClick()
         return;
     const std::u16string line = toU16(item->text());
     if (const auto question = AddTrackQuestion(linesOf(m_music.Selected), line)) {
-        if (showMessage(m_music.services().boxes, *question) != kAnswerYes)
+        if (showMessage(m_music.services().boxes, *question) != kIdYes)
             return;
     }
     m_music.Selected->addItem(toQString(line));
@@ -103,7 +103,7 @@ void Selection::Selected_DblClick()
     const int highlighted = m_music.Selected->currentRow();
     TrackLines selected = linesOf(m_music.Selected);
     const auto question = RemoveSelectedQuestion(selected, highlighted);
-    if (!question || showMessage(m_music.services().boxes, *question) != kAnswerYes)
+    if (!question || showMessage(m_music.services().boxes, *question) != kIdYes)
         return;
     const auto next = RemoveSelected(selected, highlighted);
     delete m_music.Selected->takeItem(highlighted);
@@ -114,7 +114,7 @@ void Selection::RandomTracks_DblClick()
 {
     const int highlighted = m_music.RandomTracks->currentRow();
     const auto question = RemoveRandomQuestion(linesOf(m_music.RandomTracks), highlighted);
-    if (!question || showMessage(m_music.services().boxes, *question) != kAnswerYes)
+    if (!question || showMessage(m_music.services().boxes, *question) != kIdYes)
         return;
     delete m_music.RandomTracks->takeItem(highlighted);
     m_music.writes().setCurrentRow(m_music.RandomTracks, -1);
@@ -127,6 +127,11 @@ void Selection::choose(SelectionOption option, bool focus)
     button->setChecked(true);
     if (focus)
         button->setFocus(Qt::OtherFocusReason);
+}
+
+void Selection::SelectSpecificMode()
+{
+    chooseAndRun(SelectionOption::Specific, false);
 }
 
 void Selection::chooseAndRun(SelectionOption option, bool focus)

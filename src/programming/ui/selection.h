@@ -30,6 +30,9 @@ public:
     void choose(SelectionOption option, bool focus = true);
     // The same, and the click handler runs also when the option was selected already.
     void chooseAndRun(SelectionOption option, bool focus = true);
+    // Chooses Specific for the program's own purposes (a new disc, a loaded programme), without
+    // moving the focus.
+    void SelectSpecificMode();
     // The mode option now selected, if one is.
     std::optional<SelectionOption> selectedOption() const;
 

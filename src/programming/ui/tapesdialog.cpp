@@ -1,7 +1,7 @@
 #include "programming/ui/tapesdialog.h"
 
 #include "platform/ui/busypointer.h"
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "programming/ui/trackprogramming.h"
 
+#include "platform/ui/dialogsupport.h"
 #include "player/ui/music.h"
-#include "programming/ui/dialogsupport.h"
 
 #include <QAction>
 #include <QEvent>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "programming/ui/fittotape.h"
+#include "programming/ui/tapefit.h"
 #include "programming/ui/playsequencer.h"
 #include "programming/ui/randomtracks.h"
 #include "programming/ui/selection.h"

@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/colors.h"
+#include "platform/ui/controlname.h"
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/fonts.h"
@@ -64,16 +65,9 @@ void makePlate(QWidget* panel)
     panel->setGraphicsEffect(shadow);
 }
 
-template <typename W> W* named(W* widget, const char* name)
-{
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleDescription(widget->objectName());
-    return widget;
-}
-
 PictureControl* picture(QWidget* parent, const char* name, std::vector<QIcon> cells, QRect twips)
 {
-    auto* control = named(new PictureControl(parent), name);
+    auto* control = nameControl(new PictureControl(parent), name);
     control->setStrip(PictureStrip(std::move(cells)));
     control->setPicture(0);
     control->setGeometry(twipsToPixels(twips.left(), twips.top(), twips.width(), twips.height()));
@@ -110,8 +104,7 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
     , m_services(services)
     , m_animation(services.clock, services.random)
 {
-    setObjectName(QStringLiteral("ABOUT"));
-    setAccessibleDescription(objectName());
+    nameControl(this, "ABOUT");
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(twipsToPixels(kAboutWidth), twipsToPixels(kAboutHeight));
     setAutoFillBackground(true);
@@ -119,7 +112,7 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
     palette.setColor(QPalette::Window, colorFromBgr(kBoxColor));
     setPalette(palette);
 
-    Version = named(new QLabel(QStringLiteral("Vantrak v 2.0"), this), "Version");
+    Version = nameControl(new QLabel(QStringLiteral("Vantrak v 2.0"), this), "Version");
     Version->setFont(arial(12, false, false));
     QPalette white = Version->palette();
     white.setColor(QPalette::WindowText, colorFromBgr(kWhite));
@@ -140,13 +133,13 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
     star2->hide();
     em1->hide();
 
-    Thanks = named(new DrawingSurface(this), "Thanks");
+    Thanks = nameControl(new DrawingSurface(this), "Thanks");
     Thanks->setAccessibleName(QStringLiteral("Credits"));
     Thanks->setBackColor(kGreen);
     makePlate(Thanks);
     Thanks->hide();
 
-    OK = named(new QPushButton(QStringLiteral("&OK"), this), "OK");
+    OK = nameControl(new QPushButton(QStringLiteral("&OK"), this), "OK");
     OK->setGeometry(twipsToPixels(kAboutOkLeft, kAboutOkTop, 1020, 480));
     OK->setDefault(true);
 

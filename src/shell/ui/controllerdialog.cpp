@@ -3,6 +3,7 @@
 #include "platform/clock.h"
 #include "platform/profile.h"
 #include "platform/ui/busypointer.h"
+#include "platform/ui/controlname.h"
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/twips.h"
@@ -29,8 +30,7 @@ constexpr int kWaitSliceMs = 100;
 template <typename W>
 W* place(W* widget, const char* name, int left, int top, int width, int height)
 {
-    widget->setObjectName(QLatin1String(name));
-    widget->setAccessibleDescription(widget->objectName());
+    nameControl(widget, name);
     widget->setGeometry(twipsToPixels(left, top, width, height));
     return widget;
 }
@@ -67,8 +67,7 @@ ControllerDialog::ControllerDialog(ControllerServices& services, ControllerResul
     , m_services(services)
     , m_result(result)
 {
-    setObjectName(QStringLiteral("CONTROL"));
-    setAccessibleDescription(objectName());
+    nameControl(this, "CONTROL");
     setWindowTitle(QStringLiteral("Vantrak - CD Controller Selection"));
     setFixedSize(twipsToPixels(kControlWidth), twipsToPixels(kControlHeight));
 
@@ -243,7 +242,10 @@ void ControllerDialog::Save_Click()
         { kMixerClass.section, kMixerClass.key, withoutLeadingBlanks(windowClass) },
         { kMixerTitle.section, kMixerTitle.key, withoutLeadingBlanks(title) },
     } };
-    m_services.settings.write(entries);
+    // The controller has been started and this run keeps it in the result either way; a
+    // settings file that could not be written is left whole as it was, with the earlier
+    // choice in it.
+    static_cast<void>(m_services.settings.write(entries));
     pointer.setBusy(false);
     accept();
 }

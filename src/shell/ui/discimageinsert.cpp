@@ -2,7 +2,10 @@
 
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/messageboxes.h"
-#include "player/ui/music.h"
+#include "platform/ui/services.h"
+#include "player/playerstate.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/musicmenus.h"
 
 #include <QAction>
 #include <QDir>
@@ -46,43 +49,47 @@ bool IsDiscImageName(const QString& path)
     return false;
 }
 
-DiscImageInsert::DiscImageInsert(Music& music)
-    : m_music(music)
+DiscImageInsert::DiscImageInsert(QWidget& window, MusicMenus& menus, ControlWrites& writes,
+    const PlayerState& player, const Services& services)
+    : m_window(window)
+    , m_menus(menus)
+    , m_writes(writes)
+    , m_player(player)
+    , m_services(services)
 {
 }
 
 void DiscImageInsert::connectMenus()
 {
-    connect(
-        m_music.menus.DoInsertImage, &QAction::triggered, this, [this] { DoInsertImage_Click(); });
-    m_music.installEventFilter(this);
+    connect(m_menus.DoInsertImage, &QAction::triggered, this, [this] { DoInsertImage_Click(); });
+    m_window.installEventFilter(this);
 }
 
 void DiscImageInsert::setInsert(Insert insert)
 {
     m_insert = std::move(insert);
-    auto& writes = m_music.writes();
-    writes.setVisible(m_music.menus.DoInsertImage, canInsert());
-    writes.setVisible(m_music.menus.sInsert, canInsert());
-    m_music.setAcceptDrops(canInsert());
+    auto& writes = m_writes;
+    writes.setVisible(m_menus.DoInsertImage, canInsert());
+    writes.setVisible(m_menus.sInsert, canInsert());
+    m_window.setAcceptDrops(canInsert());
 }
 
 bool DiscImageInsert::accepting() const
 {
     // Standby closes every menu but Help; a drop does not get round that.
-    return canInsert() && !m_music.player().StandbyActive;
+    return canInsert() && !m_player.StandbyActive;
 }
 
 void DiscImageInsert::DoInsertImage_Click()
 {
     if (!accepting())
         return;
-    QFileDialog dialog(&m_music, QString::fromLatin1(kDialogTitle));
+    QFileDialog dialog(&m_window, QString::fromLatin1(kDialogTitle));
     dialog.setObjectName(QString::fromLatin1(kDialogName));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setNameFilter(QString::fromLatin1(kNameFilter));
-    if (m_music.services().dialogs.run(dialog) != QDialog::Accepted)
+    if (m_services.dialogs.run(dialog) != QDialog::Accepted)
         return;
     const QStringList chosen = dialog.selectedFiles();
     if (!chosen.isEmpty())
@@ -94,7 +101,7 @@ bool DiscImageInsert::insertImage(const QString& path)
     if (!accepting())
         return false;
     if (const auto why = insertQuietly(path)) {
-        m_music.services().boxes.show(*why, kMbOk | kMbIconExclamation);
+        m_services.boxes.show(*why, kMbOk | kMbIconExclamation);
         return false;
     }
     return true;
@@ -128,7 +135,7 @@ QString DiscImageInsert::droppedImage(const QEvent* event) const
 
 bool DiscImageInsert::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != &m_music)
+    if (watched != &m_window)
         return false;
     switch (event->type()) {
     case QEvent::DragEnter:

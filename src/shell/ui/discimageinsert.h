@@ -5,9 +5,14 @@
 #include <functional>
 #include <optional>
 
+class QWidget;
+
 namespace vantrak {
 
-class Music;
+class ControlWrites;
+struct MusicMenus;
+struct PlayerState;
+struct Services;
 
 // The file names a disc image drive plays: CUE sheets, cdrdao TOC files and Nero images.
 bool IsDiscImageName(const QString& path);
@@ -22,7 +27,9 @@ public:
     // Closes the drive's tray on the image at `path`; false when the image cannot be played.
     using Insert = std::function<bool(const QString& path)>;
 
-    explicit DiscImageInsert(Music& music);
+    // Drops are taken on the window, which also parents the file dialog.
+    DiscImageInsert(QWidget& window, MusicMenus& menus, ControlWrites& writes,
+        const PlayerState& player, const Services& services);
 
     void connectMenus();
     // An empty operation hides the command and refuses drops.
@@ -45,7 +52,11 @@ private:
     QString droppedImage(const QEvent* event) const;
     bool accepting() const;
 
-    Music& m_music;
+    QWidget& m_window;
+    MusicMenus& m_menus;
+    ControlWrites& m_writes;
+    const PlayerState& m_player;
+    const Services& m_services;
     Insert m_insert;
 };
 

@@ -1,5 +1,6 @@
 #include "shell/ui/helpwindow.h"
 
+#include "platform/ui/controlname.h"
 #include "shell/help.h"
 
 #include <QAction>
@@ -29,13 +30,11 @@ HelpWindow::HelpWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window)
     , m_browser(new QTextBrowser(this))
 {
-    setObjectName(QStringLiteral("Help"));
-    setAccessibleDescription(objectName());
+    nameControl(this, "Help");
     setWindowTitle(QStringLiteral("Vantrak Help"));
     resize(kWidth, kHeight);
 
-    m_browser->setObjectName(QStringLiteral("Page"));
-    m_browser->setAccessibleDescription(m_browser->objectName());
+    nameControl(m_browser, "Page");
     m_browser->setOpenExternalLinks(true);
     setCentralWidget(m_browser);
 

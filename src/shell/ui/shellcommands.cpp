@@ -2,7 +2,8 @@
 
 #include "platform/ui/picturestrip.h"
 #include "platform/ui/services.h"
-#include "player/ui/music.h"
+#include "player/ui/musicmenus.h"
+#include "programming/ui/randform.h"
 #include "shell/help.h"
 #include "shell/ui/aboutbox.h"
 #include "shell/ui/helpkeys.h"
@@ -13,8 +14,13 @@
 
 namespace vantrak {
 
-ShellCommands::ShellCommands(Music& music)
-    : m_music(music)
+ShellCommands::ShellCommands(QWidget& window, const MusicMenus& menus, const Services& services,
+    const ProfileFile& settings, std::function<void()> restartTimer1)
+    : m_window(window)
+    , m_menus(menus)
+    , m_services(services)
+    , m_settings(settings)
+    , m_restartTimer1(std::move(restartTimer1))
 {
 }
 
@@ -24,26 +30,26 @@ ShellCommands::~ShellCommands()
     delete m_dialogF1.data();
 }
 
-void ShellCommands::wire()
+void ShellCommands::wire(PictureControl* volume, RandForm& rand)
 {
     setHelp(*m_help);
-    const MusicMenus& menus = m_music.menus;
+    const MusicMenus& menus = m_menus;
     QObject::connect(
-        menus.DoContents, &QAction::triggered, &m_music, [this] { DoContents_Click(); });
+        menus.DoContents, &QAction::triggered, &m_window, [this] { DoContents_Click(); });
     QObject::connect(
-        menus.DoHelponHelp, &QAction::triggered, &m_music, [this] { DoHelponHelp_Click(); });
-    QObject::connect(menus.DoAbout, &QAction::triggered, &m_music, [this] { DoAbout_Click(); });
-    QObject::connect(menus.DoControl, &QAction::triggered, &m_music, [this] { DoControl_Click(); });
-    QObject::connect(menus.DoExecute, &QAction::triggered, &m_music, [this] { DoExecute_Click(); });
+        menus.DoHelponHelp, &QAction::triggered, &m_window, [this] { DoHelponHelp_Click(); });
+    QObject::connect(menus.DoAbout, &QAction::triggered, &m_window, [this] { DoAbout_Click(); });
+    QObject::connect(
+        menus.DoControl, &QAction::triggered, &m_window, [this] { DoControl_Click(); });
+    QObject::connect(
+        menus.DoExecute, &QAction::triggered, &m_window, [this] { DoExecute_Click(); });
 
     QObject::connect(
-        m_music.Volume, &PictureControl::pressed, &m_music, [this] { m_volumeClickRan = false; });
+        volume, &PictureControl::pressed, &m_window, [this] { m_volumeClickRan = false; });
+    QObject::connect(volume, &PictureControl::clicked, &m_window, [this] { Volume_Click(); });
     QObject::connect(
-        m_music.Volume, &PictureControl::clicked, &m_music, [this] { Volume_Click(); });
-    QObject::connect(
-        m_music.Volume, &PictureControl::doubleClicked, &m_music, [this] { Volume_DblClick(); });
+        volume, &PictureControl::doubleClicked, &m_window, [this] { Volume_DblClick(); });
 
-    RandForm& rand = m_music.trackProgramming().randomOrders().rand();
     rand.onHelp = [this, &rand] {
         if (QWidget* dialog = rand.dialog())
             DialogHelp_Click(*dialog);
@@ -90,15 +96,15 @@ ControllerServices ShellCommands::controllerServices()
         m_ownWindows = createWindowSystem();
         m_windows = m_ownWindows.get();
     }
-    const Services& s = m_music.services();
-    return { m_music.settingsFile(), *m_processes, *m_windows, s.boxes, s.pointer, s.events,
-        s.clock, s.dialogs, [this] { m_music.enableTimer1(true); } };
+    const Services& s = m_services;
+    return { m_settings, *m_processes, *m_windows, s.boxes, s.pointer, s.events, s.clock, s.dialogs,
+        m_restartTimer1 };
 }
 
 void ShellCommands::DoControl_Click()
 {
     ControllerServices services = controllerServices();
-    vantrak::DoControl_Click(services, m_controller, &m_music);
+    vantrak::DoControl_Click(services, m_controller, &m_window);
 }
 
 void ShellCommands::DoExecute_Click()
@@ -122,8 +128,8 @@ void ShellCommands::Volume_DblClick()
 
 void ShellCommands::DoAbout_Click()
 {
-    Services services = m_music.services();
-    vantrak::DoAbout_Click(services, &m_music);
+    Services services = m_services;
+    vantrak::DoAbout_Click(services, &m_window);
 }
 
 } // namespace vantrak

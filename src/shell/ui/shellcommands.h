@@ -6,6 +6,7 @@
 #include "shell/ui/helpengine.h"
 
 #include <QPointer>
+#include <functional>
 #include <memory>
 
 class QObject;
@@ -13,20 +14,28 @@ class QWidget;
 
 namespace vantrak {
 
-class Music;
+struct MusicMenus;
+class PictureControl;
+class ProfileFile;
+class RandForm;
+struct Services;
 
 // The main window's help, CD controller and About commands: the Help menu and F1 in every
 // dialog, the File menu's controller items and the Volume picture, and the help's quit when
 // the program ends.
 class ShellCommands final {
 public:
-    explicit ShellCommands(Music& music);
+    // The window parents the dialogs and holds the menu connections; restartTimer1 switches
+    // the tick on again after the controller has run.
+    ShellCommands(QWidget& window, const MusicMenus& menus, const Services& services,
+        const ProfileFile& settings, std::function<void()> restartTimer1);
     ~ShellCommands();
     ShellCommands(const ShellCommands&) = delete;
     ShellCommands& operator=(const ShellCommands&) = delete;
 
-    // Connects the menu items, the Volume picture and the dialogs' F1.
-    void wire();
+    // Connects the menu items, the Volume picture and the dialogs' F1, the random-order
+    // dialog's Help button among them.
+    void wire(PictureControl* volume, RandForm& rand);
 
     // The help engine and desktop the commands use in place of the program's own.
     void usePlatform(HelpEngine& help, Processes& processes, WindowSystem& windows);
@@ -51,7 +60,11 @@ private:
     ControllerServices controllerServices();
     void setHelp(HelpEngine& help);
 
-    Music& m_music;
+    QWidget& m_window;
+    const MusicMenus& m_menus;
+    const Services& m_services;
+    const ProfileFile& m_settings;
+    std::function<void()> m_restartTimer1;
     QtHelpEngine m_ownHelp;
     SystemProcesses m_ownProcesses;
     std::unique_ptr<WindowSystem> m_ownWindows; // the desktop, asked for on first use

@@ -1,35 +1,42 @@
 #include "shell/ui/windowactions.h"
 
-#include "player/ui/music.h"
+#include "player/playerstate.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/musicmenus.h"
 #include "shell/ui/menuclick.h"
 
 #include <QAction>
+#include <QWidget>
 
 namespace vantrak {
 
-WindowActions::WindowActions(Music& music)
-    : m_music(music)
+WindowActions::WindowActions(
+    QWidget& window, MusicMenus& menus, ControlWrites& writes, OptionFlags& options)
+    : m_window(window)
+    , m_menus(menus)
+    , m_writes(writes)
+    , m_options(options)
 {
 }
 
 void WindowActions::connectMenus()
 {
-    onMenuClick(m_music.menus.DoAutoClose, &m_music, [this] { DoAutoClose_Click(); });
-    onMenuClick(m_music.menus.DoSuppress, &m_music, [this] { DoSuppress_Click(); });
+    onMenuClick(m_menus.DoAutoClose, &m_window, [this] { DoAutoClose_Click(); });
+    onMenuClick(m_menus.DoSuppress, &m_window, [this] { DoSuppress_Click(); });
 }
 
 void WindowActions::DoAutoClose_Click()
 {
-    const bool on = !m_music.menus.DoAutoClose->isChecked();
-    m_music.writes().setChecked(m_music.menus.DoAutoClose, on);
-    m_music.options().AutoCloseOnPlay = on;
+    const bool on = !m_menus.DoAutoClose->isChecked();
+    m_writes.setChecked(m_menus.DoAutoClose, on);
+    m_options.AutoCloseOnPlay = on;
 }
 
 void WindowActions::DoSuppress_Click()
 {
-    const bool on = !m_music.menus.DoSuppress->isChecked();
-    m_music.writes().setChecked(m_music.menus.DoSuppress, on);
-    m_music.options().SuppressMessages = on;
+    const bool on = !m_menus.DoSuppress->isChecked();
+    m_writes.setChecked(m_menus.DoSuppress, on);
+    m_options.SuppressMessages = on;
 }
 
 } // namespace vantrak

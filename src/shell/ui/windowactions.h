@@ -1,14 +1,19 @@
 #pragma once
 
+class QWidget;
+
 namespace vantrak {
 
-class Music;
+class ControlWrites;
+struct MusicMenus;
+struct OptionFlags;
 
 // The two options of the Window Actions menu: Auto-Close (the play sequencer closes the
 // selection area as play starts) and Suppress Messages.
 class WindowActions final {
 public:
-    explicit WindowActions(Music& music);
+    // The window is the context of the menu connections.
+    WindowActions(QWidget& window, MusicMenus& menus, ControlWrites& writes, OptionFlags& options);
 
     // Connects the Window Actions items that toggle an option.
     void connectMenus();
@@ -19,7 +24,10 @@ public:
     void DoSuppress_Click();
 
 private:
-    Music& m_music;
+    QWidget& m_window;
+    MusicMenus& m_menus;
+    ControlWrites& m_writes;
+    OptionFlags& m_options;
 };
 
 } // namespace vantrak

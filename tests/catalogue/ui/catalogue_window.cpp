@@ -48,41 +48,6 @@ CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artis
     return entry;
 }
 
-RecordBytes::RecordBytes(std::size_t size, std::uint8_t fill)
-    : m_bytes(size, fill)
-{
-}
-
-RecordBytes& RecordBytes::text(std::size_t offset, std::size_t width, std::string_view bytes)
-{
-    for (std::size_t i = 0; i < width; ++i)
-        m_bytes.at(offset + i) = i < bytes.size() ? static_cast<std::uint8_t>(bytes[i]) : ' ';
-    return *this;
-}
-
-RecordBytes& RecordBytes::int16(std::size_t offset, std::int16_t value)
-{
-    const auto v = static_cast<std::uint16_t>(value);
-    m_bytes.at(offset) = static_cast<std::uint8_t>(v & 0xFF);
-    m_bytes.at(offset + 1) = static_cast<std::uint8_t>(v >> 8);
-    return *this;
-}
-
-RecordBytes& RecordBytes::int32(std::size_t offset, std::int32_t value)
-{
-    const auto v = static_cast<std::uint32_t>(value);
-    for (std::size_t i = 0; i < 4; ++i)
-        m_bytes.at(offset + i) = static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF);
-    return *this;
-}
-
-RecordBytes& RecordBytes::identity(std::size_t offset, const DiscIdentity& id)
-{
-    for (std::size_t j = 0; j < id.size(); ++j)
-        int32(offset + 4 * j, id[j]);
-    return *this;
-}
-
 Bytes Version1Record(std::string_view title, std::string_view artist, const DiscIdentity& id)
 {
     return RecordBytes(302, '#').text(0, 40, title).text(40, 40, artist).identity(290, id).bytes();
@@ -165,20 +130,17 @@ void CatalogueWindow::setSetting(const char* section, const char* key, const cha
     ASSERT_TRUE(ProfileFile(SettingsFilePath()).write(section, key, value));
 }
 
-std::unique_ptr<CdDevice> CatalogueWindow::makeDevice(const std::optional<Tracks>& disc)
+std::unique_ptr<SimulatedDrive> CatalogueWindow::makeDrive(
+    ManualClock& clock, const std::optional<Tracks>& disc)
 {
-    auto drive = disc ? std::make_unique<SimulatedDrive>(scripted.clock, simulatedDisc(*disc))
-                      : std::make_unique<SimulatedDrive>(scripted.clock);
-    return std::make_unique<CdDevice>(std::move(drive));
+    return disc ? std::make_unique<SimulatedDrive>(clock, simulatedDisc(*disc))
+                : std::make_unique<SimulatedDrive>(clock);
 }
 
 void CatalogueWindow::start(const std::optional<Tracks>& disc)
 {
-    music.reset();
-    device = makeDevice(disc);
-    music = std::make_unique<Music>(scripted.services(), *device);
-    music->discCatalogue().setDirectory(directory());
-    music->show();
+    startWindow(makeDrive(s.clock, disc), {},
+        [this](Music& window) { window.discCatalogue().setDirectory(directory()); });
     startClocks();
 }
 
@@ -186,27 +148,27 @@ void CatalogueWindow::startProgram(const std::optional<Tracks>& disc)
 {
     music.reset();
     m_instance.reset();
-    device = makeDevice(disc);
+    attachDrive(makeDrive(s.clock, disc));
     m_instance = std::make_unique<SingleInstance>(m_lockDirectory.filePath("vantrak.lock"));
-    music = StartVantrak(scripted.services(), *device, *m_instance, directory());
+    music = StartVantrak(s.services(), *device, *m_instance, directory());
     ASSERT_TRUE(music);
     startClocks();
 }
 
 void CatalogueWindow::startClocks()
 {
-    m_nextTick = scripted.clock.nowMs() + music->Timer1->interval();
-    m_nextUpdate = scripted.clock.nowMs() + music->Sound->updateInterval();
+    m_nextTick = s.clock.nowMs() + music->Timer1->interval();
+    m_nextUpdate = s.clock.nowMs() + music->Sound->updateInterval();
 }
 
 void CatalogueWindow::run(std::int64_t ms)
 {
-    const std::int64_t end = scripted.clock.nowMs() + ms;
+    const std::int64_t end = s.clock.nowMs() + ms;
     for (;;) {
         const std::int64_t next = std::min(m_nextTick, m_nextUpdate);
         if (next > end)
             break;
-        scripted.clock.set(next);
+        s.clock.set(next);
         if (next == m_nextUpdate) {
             music->mainLoop().Sound_StatusUpdate();
             m_nextUpdate += music->Sound->updateInterval();
@@ -217,17 +179,12 @@ void CatalogueWindow::run(std::int64_t ms)
             m_nextTick += music->Timer1->interval();
         }
     }
-    scripted.clock.set(end);
-}
-
-SimulatedDrive& CatalogueWindow::drive()
-{
-    return static_cast<SimulatedDrive&>(device->drive());
+    s.clock.set(end);
 }
 
 void CatalogueWindow::insert(const Tracks& disc)
 {
-    drive().insert(simulatedDisc(disc));
+    drive->insert(simulatedDisc(disc));
     run(kSimulatedLoadMs + 3000);
 }
 
@@ -257,7 +214,7 @@ std::uint32_t CatalogueWindow::titleColor() const
 QStringList CatalogueWindow::boxTexts() const
 {
     QStringList texts;
-    for (const auto& box : scripted.boxes.shown())
+    for (const auto& box : s.boxes.shown())
         texts << box.text;
     return texts;
 }

@@ -5,7 +5,9 @@
 #include "platform/simulateddrive.h"
 #include "platform/singleinstance.h"
 #include "player/ui/music.h"
+#include "support/recordbytes.h"
 #include "support/scripted.h"
+#include "support/windowrig.h"
 
 #include <QStringList>
 #include <QTemporaryDir>
@@ -21,7 +23,6 @@
 
 namespace vantrak::test {
 
-using Bytes = std::vector<std::uint8_t>;
 using Tracks = std::vector<SimulatedTrack>;
 
 // The identity the drive reports for a disc of these tracks: the MSF lengths of tracks 1..3.
@@ -32,21 +33,6 @@ DiscIdentity IdentityOf(const Tracks& tracks);
 CatalogueEntry EntryFor(const std::u16string& title, const std::u16string& artist,
     const Tracks& tracks, const std::vector<std::u16string>& trackTitles = {},
     const std::vector<int>& programme = {});
-
-// Record bytes put together field by field: text single-byte and padded with spaces,
-// integers little-endian.
-class RecordBytes final {
-public:
-    explicit RecordBytes(std::size_t size, std::uint8_t fill = ' ');
-    RecordBytes& text(std::size_t offset, std::size_t width, std::string_view bytes);
-    RecordBytes& int16(std::size_t offset, std::int16_t value);
-    RecordBytes& int32(std::size_t offset, std::int32_t value);
-    RecordBytes& identity(std::size_t offset, const DiscIdentity& id);
-    const Bytes& bytes() const { return m_bytes; }
-
-private:
-    Bytes m_bytes;
-};
 
 // A version-1 record (302 bytes): title, artist, a programme area of filler, the identity.
 Bytes Version1Record(std::string_view title, std::string_view artist, const DiscIdentity& id);
@@ -59,7 +45,7 @@ bool Printable(const QString& text);
 // The main window on a simulated drive, its catalogue in a directory of its own, the
 // scripted services and a manual clock. run() moves the clock on and raises Timer1 and the
 // status update of Sound at their intervals, in time order, as the event loop would.
-class CatalogueWindow : public testing::Test {
+class CatalogueWindow : public testing::Test, public WindowRig {
 protected:
     CatalogueWindow();
     ~CatalogueWindow() override;
@@ -78,7 +64,6 @@ protected:
     // The same through the program's start routine, with its catalogue check.
     void startProgram(const std::optional<Tracks>& disc);
     void run(std::int64_t ms);
-    SimulatedDrive& drive();
     // Closes the tray with the disc and lets the drive read it and the window see it.
     void insert(const Tracks& disc);
 
@@ -90,13 +75,11 @@ protected:
     // Each box the window showed, its text only.
     QStringList boxTexts() const;
 
-    ScriptedServices scripted;
     QTemporaryDir temporary;
-    std::unique_ptr<CdDevice> device;
-    std::unique_ptr<Music> music;
 
 private:
-    std::unique_ptr<CdDevice> makeDevice(const std::optional<Tracks>& disc);
+    static std::unique_ptr<SimulatedDrive> makeDrive(
+        ManualClock& clock, const std::optional<Tracks>& disc);
     void startClocks();
 
     QTemporaryDir m_lockDirectory;

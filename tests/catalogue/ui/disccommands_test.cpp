@@ -74,10 +74,10 @@ TEST_F(LoadProgramme, TheCdPictureShowsTheHourglassWhileHeldAndLoadsOnRelease)
     music->OpenSelectionWindow();
 
     sendMouse(music->CD, QEvent::MouseButtonPress);
-    EXPECT_TRUE(scripted.pointer.isBusy());
+    EXPECT_TRUE(s.pointer.isBusy());
     EXPECT_TRUE(lines(music->Selected).isEmpty());
     sendMouse(music->CD, QEvent::MouseButtonRelease);
-    EXPECT_FALSE(scripted.pointer.isBusy());
+    EXPECT_FALSE(s.pointer.isBusy());
     EXPECT_EQ(lines(music->Selected).size(), 1);
 }
 
@@ -102,20 +102,20 @@ TEST_F(LoadProgramme, IsRefusedForADiscWithoutAnEntry)
         music->Selected->addItem("2   (02:22)");
         music->trackProgramming().selection().choose(SelectionOption::TrackRange);
         ASSERT_EQ(music->PlaySelected->text(), "&Play Track Range");
-        scripted.boxes.clear();
-        scripted.boxes.answer(kIdOk);
-        scripted.pointer.setBusy(true);
+        s.boxes.clear();
+        s.boxes.answer(kIdOk);
+        s.pointer.setBusy(true);
 
         music->discCatalogue().CD_Click();
 
-        ASSERT_EQ(scripted.boxes.shown().size(), 1u);
-        EXPECT_EQ(scripted.boxes.shown()[0].text, c.message);
-        EXPECT_EQ(scripted.boxes.shown()[0].style, kMbOk | kMbIconExclamation);
+        ASSERT_EQ(s.boxes.shown().size(), 1u);
+        EXPECT_EQ(s.boxes.shown()[0].text, c.message);
+        EXPECT_EQ(s.boxes.shown()[0].style, kMbOk | kMbIconExclamation);
         // The Specific option is chosen before anything is refused.
         EXPECT_TRUE(music->Specific->isChecked());
         EXPECT_EQ(music->PlaySelected->text(), "&Play Specific Tracks");
         EXPECT_EQ(lines(music->Selected), QStringList { "2   (02:22)" });
-        EXPECT_FALSE(scripted.pointer.isBusy());
+        EXPECT_FALSE(s.pointer.isBusy());
         EXPECT_EQ(title(), c.title);
         music.reset();
     }
@@ -147,15 +147,15 @@ TEST_F(Flush, StopsRewindsAndEmptiesBothProgrammesOnceAllowed)
         ASSERT_EQ(device->Mode(), kModePlaying);
         ASSERT_EQ(TrackOf(device->Position()), 2);
         if (c.answer)
-            scripted.boxes.answer(*c.answer);
+            s.boxes.answer(*c.answer);
 
         music->Flush->click();
 
         if (c.answer) {
-            ASSERT_EQ(scripted.boxes.shown().size(), 1u);
-            EXPECT_EQ(scripted.boxes.shown()[0].text, kFlushQuestion);
-            EXPECT_EQ(scripted.boxes.shown()[0].title, "FLUSH THE PLAYER???");
-            EXPECT_EQ(scripted.boxes.shown()[0].style, kMbYesNo | kMbIconCritical);
+            ASSERT_EQ(s.boxes.shown().size(), 1u);
+            EXPECT_EQ(s.boxes.shown()[0].text, kFlushQuestion);
+            EXPECT_EQ(s.boxes.shown()[0].title, "FLUSH THE PLAYER???");
+            EXPECT_EQ(s.boxes.shown()[0].style, kMbYesNo | kMbIconCritical);
         } else {
             EXPECT_TRUE(boxTexts().isEmpty());
         }
@@ -174,7 +174,7 @@ TEST_F(Flush, StopsRewindsAndEmptiesBothProgrammesOnceAllowed)
             EXPECT_EQ(lines(music->RandomTracks).size(), 1);
         }
         music.reset();
-        scripted.boxes.clear();
+        s.boxes.clear();
     }
 }
 
@@ -185,16 +185,16 @@ TEST_F(Flush, WithNothingToFlushOnlySaysSo)
     music->Sound->press(SoundBar::Button::Play);
     run(5000);
     // Another program halts the drive on track 1: stopped, and not by our own pause.
-    drive().stop();
+    drive->stop();
     run(1000);
     ASSERT_EQ(music->Status->text(), "STOPPED");
     const std::int32_t halted = device->Position();
-    scripted.boxes.answer(kIdOk);
+    s.boxes.answer(kIdOk);
 
     music->Flush->click();
 
     EXPECT_EQ(boxTexts(), QStringList { kNothingToFlushMessage });
-    EXPECT_EQ(scripted.boxes.shown()[0].style, kMbOk | kMbIconExclamation);
+    EXPECT_EQ(s.boxes.shown()[0].style, kMbOk | kMbIconExclamation);
     EXPECT_EQ(device->Position(), halted);
     EXPECT_EQ(music->Status->text(), "STOPPED");
 }
@@ -204,7 +204,7 @@ TEST_F(Flush, AsksEvenWithAnEmptyListWhenTheUserPausedThePlayer)
     start(DiscA());
     run(1000);
     ASSERT_TRUE(music->player().Paused);
-    scripted.boxes.answer(kIdNo);
+    s.boxes.answer(kIdNo);
 
     music->Flush->click();
 

@@ -63,7 +63,7 @@ TEST_F(EditorSaves, ANewDiscIsAppendedOnceThenSavedInPlaceAndRecognisedWhenItCom
     EXPECT_EQ(music->disc().DiscRecordCompany, "Label");
     EXPECT_EQ(music->disc().DiscCategory, "Rock");
     EXPECT_EQ(music->discCatalogue().index().size(), 1u);
-    EXPECT_FALSE(scripted.pointer.isBusy());
+    EXPECT_FALSE(s.pointer.isBusy());
 
     // Saved again under the same names: the same record, rewritten.
     catalogue([](Saveit& e) {
@@ -145,17 +145,17 @@ TEST_F(EditorSaves, TheRandomListSavedAsTheProgrammeEndsInSpecificMode)
         ASSERT_TRUE(music->Random->isChecked());
 
         QStringList inEditor;
-        scripted.boxes.answer(c.answer); // asked before the notice
+        s.boxes.answer(c.answer); // asked before the notice
         catalogue([&](Saveit& e) {
             for (int row = 0; row < e.SelectedTracks->count(); ++row)
                 inEditor << e.SelectedTracks->item(row)->text();
             e.Title->setEditText("Random Disc");
             e.OK->click();
         });
-        ASSERT_GE(scripted.boxes.shown().size(), 2u);
-        EXPECT_EQ(scripted.boxes.shown()[0].text,
+        ASSERT_GE(s.boxes.shown().size(), 2u);
+        EXPECT_EQ(s.boxes.shown()[0].text,
             "Do you want these 'Random Selections' to be saved as your seleted tracks?");
-        EXPECT_EQ(scripted.boxes.shown()[0].style, 36);
+        EXPECT_EQ(s.boxes.shown()[0].style, 36);
         EXPECT_EQ(inEditor, c.saved);
         EXPECT_EQ(lines(music->Selected), c.saved);
         const auto entry = ReadEntry(directory(), 1);
@@ -166,7 +166,7 @@ TEST_F(EditorSaves, TheRandomListSavedAsTheProgrammeEndsInSpecificMode)
         EXPECT_EQ(music->Random->isChecked(), !c.specificAfter);
         EXPECT_EQ(music->programme().PlayMode, c.specificAfter ? 1 : 4);
         EXPECT_FALSE(dialogs().SaveRandomAsProgramme);
-        scripted.boxes.clear();
+        s.boxes.clear();
         music.reset();
     }
 }
@@ -183,13 +183,13 @@ TEST_F(EditorSaves, TheNoticeBeforeTheEditor)
     start(DiscA());
     run(3000);
     const auto openAndCancel = [this](bool notice) {
-        scripted.boxes.clear();
+        s.boxes.clear();
         catalogue([](Saveit& e) { e.Cancel->click(); }, notice);
     };
 
     openAndCancel(true);
     ASSERT_EQ(boxTexts(), QStringList { noTracks + warning });
-    EXPECT_EQ(scripted.boxes.shown()[0].style, 48);
+    EXPECT_EQ(s.boxes.shown()[0].style, 48);
 
     music->Selected->addItem("1   (03:45)");
     openAndCancel(true);
@@ -200,7 +200,7 @@ TEST_F(EditorSaves, TheNoticeBeforeTheEditor)
     EXPECT_TRUE(boxTexts().isEmpty());
     // Cancel saved nothing and the pointer is normal again.
     EXPECT_EQ(std::filesystem::file_size(cataloguePath()), 0u);
-    EXPECT_FALSE(scripted.pointer.isBusy());
+    EXPECT_FALSE(s.pointer.isBusy());
 }
 
 TEST_F(EditorSaves, F9AndTheMenuItemOpenTheEditor)
@@ -209,12 +209,12 @@ TEST_F(EditorSaves, F9AndTheMenuItemOpenTheEditor)
     run(3000);
     ASSERT_TRUE(music->menus.DoCatalogue->isEnabled());
     EXPECT_EQ(music->menus.DoCatalogue->shortcut(), QKeySequence(Qt::Key_F9));
-    scripted.boxes.answer(kIdOk);
-    scripted.dialogs.script("Saveit", [](QDialog& dialog) {
+    s.boxes.answer(kIdOk);
+    s.dialogs.script("Saveit", [](QDialog& dialog) {
         EXPECT_EQ(dialog.windowTitle(), "Save CD Title and Track Selection Information");
     });
     music->menus.DoCatalogue->trigger();
-    EXPECT_EQ(scripted.dialogs.opened(), (std::vector<QString> { "Saveit" }));
+    EXPECT_EQ(s.dialogs.opened(), (std::vector<QString> { "Saveit" }));
 }
 
 TEST_F(EditorSaves, DeletingTheOnlyEntryLeavesNothingCatalogued)
@@ -227,7 +227,7 @@ TEST_F(EditorSaves, DeletingTheOnlyEntryLeavesNothingCatalogued)
     catalogue([this](Saveit& e) {
         EXPECT_EQ(e.Title->currentText(), "Disc A");
         EXPECT_EQ(e.Artist->text(), "Band");
-        scripted.boxes.answer(kIdYes);
+        s.boxes.answer(kIdYes);
         e.Delete->click();
     });
     EXPECT_EQ(boxTexts().last(), "Delete 'Disc A' by 'Band'?");
@@ -253,9 +253,9 @@ TEST_F(EditorSaves, AFailedSaveLeavesTheFileAndTheWindowAsTheyWere)
     ASSERT_EQ(title(), "Not Catalogued Yet!");
     const QStringList trackList = lines(music->TrackList);
 
-    scripted.boxes.answer(kIdOk); // the notice
-    scripted.boxes.answer(kIdOk); // the failure
-    scripted.dialogs.script("Saveit", [this](QDialog& dialog) {
+    s.boxes.answer(kIdOk); // the notice
+    s.boxes.answer(kIdOk); // the failure
+    s.dialogs.script("Saveit", [this](QDialog& dialog) {
         auto& e = static_cast<Saveit&>(dialog);
         e.Title->setEditText("Disc A");
         e.AllTracks->item(0)->setText("1   (03:45) Retitled");
@@ -267,13 +267,13 @@ TEST_F(EditorSaves, AFailedSaveLeavesTheFileAndTheWindowAsTheyWere)
 
     EXPECT_TRUE(boxTexts().last().endsWith("Nothing was changed."))
         << boxTexts().last().toStdString();
-    EXPECT_EQ(scripted.boxes.shown().back().style, 16);
+    EXPECT_EQ(s.boxes.shown().back().style, 16);
     EXPECT_EQ(readFile("CDSAVE.CDP"), before);
     EXPECT_EQ(title(), "Not Catalogued Yet!");
     EXPECT_EQ(music->disc().DiscTitle, "Not Catalogued Yet!");
     EXPECT_EQ(lines(music->TrackList), trackList);
     EXPECT_EQ(music->discCatalogue().index().size(), 1u);
-    EXPECT_FALSE(scripted.pointer.isBusy());
+    EXPECT_FALSE(s.pointer.isBusy());
 }
 
 TEST_F(EditorSaves, TrackTitlesReachTheWindowTheProgrammeAndTheCatalogue)
@@ -281,13 +281,13 @@ TEST_F(EditorSaves, TrackTitlesReachTheWindowTheProgrammeAndTheCatalogue)
     start(DiscA());
     run(3000);
     music->Selected->addItems({ "2   (04:05)", "1   (03:45)", "2   (04:05)" });
-    scripted.dialogs.script("Titles", [](QDialog& dialog) {
+    s.dialogs.script("Titles", [](QDialog& dialog) {
         auto& titles = static_cast<Titles&>(dialog);
         EXPECT_EQ(titles.windowTitle(), "Title for Track 2");
         titles.TrackName->setText("Bravo");
         titles.OK->click();
     });
-    scripted.dialogs.script(
+    s.dialogs.script(
         "Titles", [](QDialog& dialog) { static_cast<Titles&>(dialog).Cancel->click(); });
     catalogue([](Saveit& e) {
         e.AllTracks->setCurrentRow(1);

@@ -152,7 +152,7 @@ TEST_F(Identification, ADiscChangedBehindTheWindowsBackKeepsOnlyItsOwnProgramme)
         run(3000);
         ASSERT_EQ(lines(music->Selected).size(), 3);
 
-        drive().eject();
+        drive->eject();
         run(3000);
         EXPECT_EQ(music->Status->text(), "INSERT CD");
         EXPECT_TRUE(lines(music->TrackList).isEmpty());
@@ -175,7 +175,7 @@ TEST_F(Identification, ADiscCataloguedMeanwhileIsRecognisedOnTheNextTick)
     // What a save in the catalogue editor leaves behind.
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA()),
         EntryFor(u"Now Known", u"New Artist", DiscUnknown(), {}, { 4 }) });
-    music->LoadCatalogueIndex();
+    music->discCatalogue().LoadCatalogueIndex();
     run(1000);
 
     EXPECT_EQ(title(), "Now Known");

@@ -1,6 +1,7 @@
 #include "catalogue/catalogueentry.h"
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/ui/saveit.h"
+#include "platform/trimmed.h"
 #include "player/ui/playerrig.h"
 #include "programming/tracklines.h"
 
@@ -40,8 +41,8 @@ protected:
     // Opens the editor from the Catalog button, the notice before it answered.
     void catalogue(PlayerRig& rig, std::function<void(Saveit&)> fill)
     {
-        rig.services.boxes.answer(kIdOk);
-        rig.services.dialogs.script(
+        rig.s.boxes.answer(kIdOk);
+        rig.s.dialogs.script(
             "Saveit", [fill](QDialog& dialog) { fill(static_cast<Saveit&>(dialog)); });
         rig.music->Save->click();
     }

@@ -32,7 +32,7 @@ protected:
         const int n = static_cast<int>(saved.size()) + 1;
         ASSERT_FALSE(WriteEntry(directory(), n, entry).has_value());
         saved.push_back(DecodeEntry(EncodeEntry(entry)));
-        music->LoadCatalogueIndex();
+        music->discCatalogue().LoadCatalogueIndex();
     }
 
     void deleteSome(std::mt19937& random)
@@ -46,7 +46,7 @@ protected:
         std::erase_if(
             saved, [&](const CatalogueEntry& entry) { return entry.Title == doomed.Title; });
         EXPECT_EQ(result.remaining, static_cast<int>(saved.size()));
-        music->LoadCatalogueIndex();
+        music->discCatalogue().LoadCatalogueIndex();
     }
 
     void expectCatalogueHoldsWhatWasSaved()
@@ -81,7 +81,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
     std::mt19937 random(20261220);
     // Random presses meet the player's questions and notices (Flush asks first); each is
     // answered Cancel.
-    scripted.boxes.onUnexpected = [](const ScriptedMessageBoxes::Shown&) {};
+    s.boxes.onUnexpected = [](const ScriptedMessageBoxes::Shown&) {};
 
     writeCatalogue({});
     start(DiscA());
@@ -89,7 +89,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
     ProcessUsage settled;
     bool measured = false;
     int actions = 0;
-    while (scripted.clock.nowMs() < kSoakMs) {
+    while (s.clock.nowMs() < kSoakMs) {
         ++actions;
         switch (random() % 12) {
         case 0:
@@ -134,7 +134,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
             return;
         run(1000 + static_cast<std::int64_t>(random() % 60'000));
         // What a first hour has set up (caches, fonts, buffers) is the level to keep to.
-        if (!measured && scripted.clock.nowMs() >= kHourMs) {
+        if (!measured && s.clock.nowMs() >= kHourMs) {
             settled = processUsageNow();
             measured = true;
         }

@@ -25,13 +25,13 @@ TEST_F(StartCatalogue, AVersion1CatalogueIsConvertedAndItsDiscsRecognised)
         Version1Record("Old Title", "Old Artist", IdentityOf(DiscA())) });
     ASSERT_EQ(old.size(), 604u);
     writeFile("CDSAVE.CDP", old);
-    scripted.boxes.answer(kIdOk);
+    s.boxes.answer(kIdOk);
 
     startProgram(DiscA());
     run(3000);
 
     ASSERT_EQ(boxTexts(), QStringList { kConversionMessage });
-    EXPECT_EQ(scripted.boxes.shown()[0].style, kMbOk | kMbIconInformation);
+    EXPECT_EQ(s.boxes.shown()[0].style, kMbOk | kMbIconInformation);
     EXPECT_EQ(readFile("CDSAVE.CDH"), old);
     EXPECT_EQ(readFile("CDSAVE.CDP").size(), 3634u);
     EXPECT_EQ(fileNames(), (std::vector<std::string> { "CDSAVE.CDH", "CDSAVE.CDP" }));
@@ -50,15 +50,15 @@ TEST_F(StartCatalogue, ACatalogueThatCannotBeConvertedIsKeptAndTheWindowStarts)
     // A directory in the backup's place: the copy cannot take its name.
     std::filesystem::create_directory(directory() / "CDSAVE.CDH");
     writeFile("CDSAVE.CDH/keep", { 1 });
-    scripted.boxes.answer(kIdOk);
+    s.boxes.answer(kIdOk);
 
     startProgram(DiscA());
     run(3000);
 
-    ASSERT_EQ(scripted.boxes.shown().size(), 1u);
-    EXPECT_TRUE(scripted.boxes.shown()[0].text.endsWith("Nothing was changed."))
-        << scripted.boxes.shown()[0].text.toStdString();
-    EXPECT_EQ(scripted.boxes.shown()[0].style, kMbOk | kMbIconExclamation);
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(s.boxes.shown()[0].text.endsWith("Nothing was changed."))
+        << s.boxes.shown()[0].text.toStdString();
+    EXPECT_EQ(s.boxes.shown()[0].style, kMbOk | kMbIconExclamation);
     EXPECT_EQ(readFile("CDSAVE.CDP"), old);
     EXPECT_EQ(fileNames(), (std::vector<std::string> { "CDSAVE.CDH", "CDSAVE.CDP" }));
     EXPECT_TRUE(music->isVisible());
@@ -90,7 +90,7 @@ Bytes randomBytes(std::size_t size, unsigned seed)
 Bytes hostileRecordOfDiscA()
 {
     using namespace std::string_view_literals;
-    RecordBytes record(1817);
+    RecordBytes record(1817, ' ');
     record.text(0, 40, "Bad\0Ti\atle\x1b[2J\x7f\x85\x9b\r\nEnd"sv)
         .text(40, 40, std::string(40, '\0'))
         .text(80, 30, "\x01\x02\x03")
@@ -118,7 +118,7 @@ Bytes randomRecordsWithDiscA()
 {
     Bytes bytes = randomBytes(3 * 1817, 7);
     Bytes second(bytes.begin() + 1817, bytes.begin() + 2 * 1817);
-    RecordBytes matched(1817);
+    RecordBytes matched(1817, ' ');
     for (std::size_t i = 0; i < 1817; ++i)
         matched.text(i, 1, std::string(1, static_cast<char>(second[i])));
     const Bytes withId = matched.identity(1805, IdentityOf(DiscA())).bytes();
@@ -149,7 +149,7 @@ TEST_F(StartCatalogue, ADamagedCatalogueNeitherStopsTheProgramNorShowsGarbage)
             std::filesystem::remove_all(file.path());
         writeFile("CDSAVE.CDP", c.catalogue);
         if (c.converted)
-            scripted.boxes.answer(kIdOk);
+            s.boxes.answer(kIdOk);
 
         startProgram(DiscA());
         run(5000);
@@ -175,7 +175,7 @@ TEST_F(StartCatalogue, ADamagedCatalogueNeitherStopsTheProgramNorShowsGarbage)
             << music->TotalTime->text().toStdString();
         EXPECT_EQ(music->Status->text(), "PAUSED");
         music.reset();
-        scripted.boxes.clear();
+        s.boxes.clear();
     }
 }
 

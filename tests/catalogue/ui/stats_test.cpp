@@ -63,7 +63,7 @@ public:
     // Opens the stats window from CDisk and keeps a copy of what it showed.
     void openStats()
     {
-        scripted.dialogs.script("STATS", [this](QDialog& dialog) {
+        s.dialogs.script("STATS", [this](QDialog& dialog) {
             auto& stats = static_cast<STATS&>(dialog);
             shown.clear();
             shown["caption"] = stats.windowTitle();
@@ -113,7 +113,7 @@ TEST_F(StatsWindowTest, AnUncataloguedDiscAndThePlayerSettings)
         { "scanlock", "5" },
     };
     EXPECT_EQ(shown, expected);
-    EXPECT_FALSE(scripted.pointer.isBusy());
+    EXPECT_FALSE(s.pointer.isBusy());
 }
 
 TEST_F(StatsWindowTest, ACataloguedDiscShowsItsEntry)
@@ -185,16 +185,15 @@ TEST_F(StatsWindowTest, TheMenuItemOpensItAndStandbyKeepsItShut)
 {
     start(test::DiscA());
     EXPECT_TRUE(music->menus.DoShowStats->isEnabled());
-    scripted.dialogs.script(
-        "STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
+    s.dialogs.script("STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
     music->menus.DoShowStats->trigger();
-    EXPECT_EQ(scripted.dialogs.opened().size(), 1u);
+    EXPECT_EQ(s.dialogs.opened().size(), 1u);
 
     music->player().StandbyActive = true;
     emit music->CDisk->clicked();
     music->menus.DoShowStats->trigger();
-    EXPECT_EQ(scripted.dialogs.opened().size(), 1u);
-    EXPECT_FALSE(scripted.pointer.isBusy());
+    EXPECT_EQ(s.dialogs.opened().size(), 1u);
+    EXPECT_FALSE(s.pointer.isBusy());
 }
 
 } // namespace

@@ -19,8 +19,8 @@ class EditorWindow : public CatalogueWindow {
 protected:
     ~EditorWindow() override
     {
-        EXPECT_TRUE(scripted.boxes.allAnswersUsed()) << "a queued answer was never asked for";
-        EXPECT_TRUE(scripted.dialogs.allScriptsUsed()) << "a scripted dialog never opened";
+        EXPECT_TRUE(s.boxes.allAnswersUsed()) << "a queued answer was never asked for";
+        EXPECT_TRUE(s.dialogs.allScriptsUsed()) << "a scripted dialog never opened";
     }
 
     // Runs the catalogue command; the notice before the editor is answered unless messages
@@ -28,9 +28,8 @@ protected:
     void catalogue(std::function<void(Saveit&)> fill, bool notice = true)
     {
         if (notice)
-            scripted.boxes.answer(kIdOk);
-        scripted.dialogs.script(
-            "Saveit", [fill](QDialog& dialog) { fill(static_cast<Saveit&>(dialog)); });
+            s.boxes.answer(kIdOk);
+        s.dialogs.script("Saveit", [fill](QDialog& dialog) { fill(static_cast<Saveit&>(dialog)); });
         music->Save->click();
     }
     // Names the disc and saves it.

@@ -90,7 +90,7 @@ protected:
     // Fills the save dialog: the folder, and what the test chooses.
     void choose(PlayerRig& rig, std::function<void(SaveTracksDialog&)> fill)
     {
-        rig.services.dialogs.script("SaveTracks", [this, fill](QDialog& dialog) {
+        rig.s.dialogs.script("SaveTracks", [this, fill](QDialog& dialog) {
             auto& save = static_cast<SaveTracksDialog&>(dialog);
             save.Folder->setText(out.path());
             fill(save);
@@ -100,7 +100,7 @@ protected:
     // Lets the job run to its end as the modal loop would, noting the drive's commands meanwhile.
     void runJob(PlayerRig& rig, std::function<void(SaveProgress&)> during = {})
     {
-        rig.services.dialogs.script("SaveTracksProgress", [&rig, during, this](QDialog& dialog) {
+        rig.s.dialogs.script("SaveTracksProgress", [&rig, during, this](QDialog& dialog) {
             auto& progress = static_cast<SaveProgress&>(dialog);
             const std::size_t before = rig.commands.size();
             if (during)
@@ -132,14 +132,14 @@ TEST_F(SaveTracks, PlayingDiscIsStoppedAndItsTracksSavedAsTaggedFlacWithoutTouch
         save.WholeDisc->setChecked(true);
     });
     runJob(rig);
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     saveTracks(rig);
 
     EXPECT_EQ(rig.drive->state(), Drive::State::Stopped);
     EXPECT_EQ(commandsDuringJob, 0u);
-    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    EXPECT_TRUE(rig.services.boxes.shown()[0].text.startsWith("3 tracks saved in"))
-        << rig.services.boxes.shown()[0].text.toStdString();
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(rig.s.boxes.shown()[0].text.startsWith("3 tracks saved in"))
+        << rig.s.boxes.shown()[0].text.toStdString();
     EXPECT_EQ(files(),
         (QStringList {
             "01 - Morning Bells.flac", "02 - \u03A9 Music-Box.flac", "03 - Track 3.flac" }));
@@ -179,14 +179,14 @@ TEST_F(SaveTracks, ProgrammeAndHighlightedTracksAndAnExistingFileKeptWhenTheUser
         save.ProgrammeList->setChecked(true);
         save.Format->setCurrentIndex(1); // WAV
     });
-    rig.services.boxes.answer(kIdNo); // keep the file that is there
+    rig.s.boxes.answer(kIdNo); // keep the file that is there
     runJob(rig);
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     saveTracks(rig);
 
-    ASSERT_EQ(rig.services.boxes.shown().size(), 2u);
-    EXPECT_TRUE(rig.services.boxes.shown()[0].text.startsWith("1 of these files is in"));
-    EXPECT_EQ(rig.services.boxes.shown()[0].style, kMbYesNoCancel | kMbIconQuestion);
+    ASSERT_EQ(rig.s.boxes.shown().size(), 2u);
+    EXPECT_TRUE(rig.s.boxes.shown()[0].text.startsWith("1 of these files is in"));
+    EXPECT_EQ(rig.s.boxes.shown()[0].style, kMbYesNoCancel | kMbIconQuestion);
     EXPECT_EQ(files(), (QStringList { "01 - Morning Bells.wav", "03 - Track 3.wav" }));
     QFile mine(QDir(out.path()).filePath("01 - Morning Bells.wav"));
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
@@ -206,11 +206,11 @@ TEST_F(SaveTracks, CancelEndsTheJobAndLeavesOnlyWholeFiles)
         progress.Cancel->click();
         EXPECT_FALSE(progress.Cancel->isEnabled());
     });
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     saveTracks(rig);
 
-    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    const QString told = rig.services.boxes.shown()[0].text;
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    const QString told = rig.s.boxes.shown()[0].text;
     EXPECT_TRUE(told.startsWith("Saving was stopped.") || told.startsWith("3 tracks saved"))
         << told.toStdString();
     for (const QString& name : files()) {
@@ -230,16 +230,16 @@ TEST_F(SaveTracks, AFolderThatCannotBeMadeIsNamedAndNothingIsSaved)
         std::ofstream file(QDir(out.path()).filePath("plain file").toStdString());
     }
     const QString folder = QDir(out.path()).filePath("plain file/music");
-    rig.services.dialogs.script("SaveTracks", [&folder](QDialog& dialog) {
+    rig.s.dialogs.script("SaveTracks", [&folder](QDialog& dialog) {
         auto& save = static_cast<SaveTracksDialog&>(dialog);
         save.Folder->setText(folder);
         save.WholeDisc->setChecked(true);
         save.OK->click();
     });
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     saveTracks(rig);
-    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    EXPECT_EQ(rig.services.boxes.shown()[0].text,
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    EXPECT_EQ(rig.s.boxes.shown()[0].text,
         "The folder \"" + folder + "\" cannot be made: Not a directory. Nothing was saved.");
     EXPECT_EQ(files(), QStringList { "plain file" });
 }
@@ -247,11 +247,11 @@ TEST_F(SaveTracks, AFolderThatCannotBeMadeIsNamedAndNothingIsSaved)
 TEST_F(SaveTracks, WithoutADiscOnlyAMessage)
 {
     PlayerRig rig(std::nullopt);
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     saveTracks(rig);
-    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    EXPECT_EQ(rig.services.boxes.shown()[0].text,
-        "There is no audio disc in the drive to save tracks from.");
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    EXPECT_EQ(
+        rig.s.boxes.shown()[0].text, "There is no audio disc in the drive to save tracks from.");
 }
 
 TEST(DiscIdentifiers, StatsShowThemSelectableAndLookUpOpensTheDiscsAddress)
@@ -260,7 +260,7 @@ TEST(DiscIdentifiers, StatsShowThemSelectableAndLookUpOpensTheDiscsAddress)
     const auto ids = DiscIdsOf(rig.drive->contents());
     ASSERT_TRUE(ids);
 
-    rig.services.dialogs.script("STATS", [&ids](QDialog& dialog) {
+    rig.s.dialogs.script("STATS", [&ids](QDialog& dialog) {
         auto& stats = static_cast<STATS&>(dialog);
         EXPECT_EQ(stats.LabelDiscId->text(), "MusicBrainz Disc ID:");
         EXPECT_EQ(stats.MusicBrainzId->text().toStdString(), ids->musicBrainz);
@@ -284,19 +284,17 @@ TEST(DiscIdentifiers, StatsShowThemSelectableAndLookUpOpensTheDiscsAddress)
 
     // A browser that does not come: the address is shown to copy by hand.
     lookup->openUrl = [](const QUrl&) { return false; };
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     rig.music->menus.DoLookUpDisc->trigger();
-    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    EXPECT_TRUE(
-        rig.services.boxes.shown()[0].text.contains(QString::fromStdString(ids->lookupUrl)));
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(rig.s.boxes.shown()[0].text.contains(QString::fromStdString(ids->lookupUrl)));
 
     // No disc: nothing to look up.
     rig.drive->eject();
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     rig.music->menus.DoLookUpDisc->trigger();
     EXPECT_EQ(opened.size(), 1u);
-    EXPECT_EQ(
-        rig.services.boxes.shown().back().text, "There is no audio disc in the drive to look up.");
+    EXPECT_EQ(rig.s.boxes.shown().back().text, "There is no audio disc in the drive to look up.");
 }
 
 } // namespace

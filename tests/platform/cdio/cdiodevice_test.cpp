@@ -28,7 +28,7 @@ protected:
             std::make_unique<DigitalPlayback>(std::make_unique<NullAudioSink>(clock)), clock);
         drive = owned.get();
         device = std::make_unique<CdDevice>(std::move(owned));
-        device->Command("Open");
+        device->Command(DeviceCommand::Open);
         drive->sync();
     }
 
@@ -59,7 +59,7 @@ TEST_F(CdioDeviceTest, PlaysFromTrackToTrackAndHaltsThere)
 {
     device->setFrom(1);
     device->setTo(2);
-    device->Command("Play");
+    device->Command(DeviceCommand::Play);
     EXPECT_EQ(device->Mode(), kModePlaying);
     advance(1000);
     EXPECT_EQ(device->Position(), PackTmsf(1, 0, 1, 0));
@@ -70,7 +70,7 @@ TEST_F(CdioDeviceTest, PlaysFromTrackToTrackAndHaltsThere)
 
 TEST_F(CdioDeviceTest, EjectShowsTheOpenTrayAndAnInsertedImageLoads)
 {
-    device->Command("Eject");
+    device->Command(DeviceCommand::Eject);
     EXPECT_EQ(device->Mode(), kModeOpen);
     EXPECT_EQ(device->Tracks(), 0);
     drive->insertImage(test::writeToneImage(folder, "other", { { 440, 75 } }).string());

@@ -2,27 +2,13 @@
 
 #include "platform/cdio/imagewriter.h"
 #include "platform/cdio/pcm.h"
+#include "support/tempfolder.h"
 
 #include <filesystem>
 #include <string>
 #include <vector>
 
 namespace vantrak::test {
-
-// A folder of its own under the system's temporary folder, removed with everything in it.
-class TempFolder final {
-public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
-    const std::filesystem::path& path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
-
-private:
-    std::filesystem::path m_path;
-};
 
 constexpr double kToneLevel = 0.5;
 

@@ -1,4 +1,4 @@
-#include "player/ui/dialogplacement.h"
+#include "platform/ui/dialogplacement.h"
 #include "player/ui/scandialog.h"
 #include "player/ui/seeksetdialog.h"
 #include "player/ui/sensdialog.h"

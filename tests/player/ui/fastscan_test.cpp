@@ -50,8 +50,8 @@ std::vector<long> seekTargets(const PlayerRig& rig, std::size_t from)
 // ends the scan its own way.
 void duringTheLoop(PlayerRig& rig, int endAt, std::function<void()> end)
 {
-    rig.services.events.onPump = [&rig, endAt, end](int call) {
-        rig.services.clock.advance(kPassMs);
+    rig.s.events.onPump = [&rig, endAt, end](int call) {
+        rig.s.clock.advance(kPassMs);
         if (call % kPassesPerTick == 0)
             rig.run(0);
         if (call == endAt)
@@ -89,7 +89,7 @@ TEST(FastScanStep, OneStepWithScanLockOff)
         pauseAt(rig, c.from);
         if (c.playing) {
             rig.play();
-            rig.services.clock.advance(-500); // back to the same start, for the arithmetic
+            rig.s.clock.advance(-500); // back to the same start, for the arithmetic
         }
         const std::int32_t start = rig.positionMs();
         const QString counterBefore = rig.music->Counter->text();
@@ -109,7 +109,7 @@ TEST(FastScanStep, OneStepWithScanLockOff)
         EXPECT_EQ(button->picture(), c.ahead ? kScanAheadNormal : kScanBackNormal);
         EXPECT_EQ(rig.music->Status->text(), c.ahead ? "FAST SCAN AHEAD" : "FAST SCAN BACK");
         EXPECT_EQ(rig.music->Counter->text() != counterBefore, c.readoutsAtOnce);
-        EXPECT_EQ(rig.services.events.calls(), 0) << "a single step lets no events run";
+        EXPECT_EQ(rig.s.events.calls(), 0) << "a single step lets no events run";
 
         rig.run(500);
         if (c.playing) {
@@ -189,8 +189,8 @@ TEST(ScanLock, AutomaticScanRunsAcrossTicksUntilEnded)
         int ticksSeen = 0;
         const QString counter = rig.music->Counter->text();
         duringTheLoop(rig, kEndAt, [&] { c.end(rig); });
-        auto onTick = rig.services.events.onPump;
-        rig.services.events.onPump = [&](int call) {
+        auto onTick = rig.s.events.onPump;
+        rig.s.events.onPump = [&](int call) {
             onTick(call);
             if (call % kPassesPerTick == 0 && call < kEndAt
                 && rig.music->Counter->text() != counter)
@@ -203,7 +203,7 @@ TEST(ScanLock, AutomaticScanRunsAcrossTicksUntilEnded)
         EXPECT_EQ(rig.music->ScanLock->text(), "Scan L&ock Is Off");
         EXPECT_EQ(rig.music->FastScanAhead->picture(), kScanAheadNormal);
         EXPECT_EQ(rig.device->TimeFormat(), kTimeFormatTmsf);
-        EXPECT_GE(rig.services.events.calls(), kEndAt);
+        EXPECT_GE(rig.s.events.calls(), kEndAt);
         EXPECT_GE(ticksSeen, 3) << "the readouts followed the scan while it ran";
         // A step every 300 ms of clock: 9.4 s on, plus what the disc played meanwhile.
         const auto targets = seekTargets(rig, mark);
@@ -219,7 +219,7 @@ TEST(ScanLock, CloseIsRefusedOnceWhileAutoScanning)
     PlayerRig rig(tenTracks(), kTenSeconds);
     rig.play();
     rig.music->ScanLock->click();
-    rig.services.boxes.answer(kIdOk);
+    rig.s.boxes.answer(kIdOk);
     bool closed = true;
     duringTheLoop(rig, 4, [&] { closed = rig.music->close(); });
 
@@ -228,19 +228,19 @@ TEST(ScanLock, CloseIsRefusedOnceWhileAutoScanning)
     EXPECT_FALSE(closed);
     EXPECT_FALSE(rig.ended);
     EXPECT_TRUE(rig.music->isVisible());
-    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    EXPECT_TRUE(rig.services.boxes.shown()[0].text.startsWith("The player was Auto-Scanning."));
-    EXPECT_EQ(rig.services.boxes.shown()[0].style, kMbIconCritical);
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    EXPECT_TRUE(rig.s.boxes.shown()[0].text.startsWith("The player was Auto-Scanning."));
+    EXPECT_EQ(rig.s.boxes.shown()[0].style, kMbIconCritical);
     EXPECT_FALSE(rig.music->player().ScanLockOn);
     EXPECT_FALSE(rig.music->player().ScanStopRequested) << "the loop took the request";
-    EXPECT_LE(rig.services.events.calls(), 6);
+    EXPECT_LE(rig.s.events.calls(), 6);
     EXPECT_EQ(rig.device->Mode(), kModePlaying) << "standard play resumed";
 
     // The second close goes ahead.
-    rig.services.boxes.answer(kIdYes);
+    rig.s.boxes.answer(kIdYes);
     EXPECT_TRUE(rig.music->close());
     EXPECT_TRUE(rig.ended);
-    EXPECT_EQ(rig.services.boxes.shown().back().text,
+    EXPECT_EQ(rig.s.boxes.shown().back().text,
         "Do you want the CD to keep playing after Vantrak closes?");
 }
 
@@ -317,10 +317,10 @@ TEST(ScanLockInterval, TheDialogSetsTheInterval)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         PlayerRig rig(tenTracks(), c.settings);
-        rig.services.dialogs.script("Scan", [&](QDialog& d) { c.script(static_cast<Scan&>(d)); });
+        rig.s.dialogs.script("Scan", [&](QDialog& d) { c.script(static_cast<Scan&>(d)); });
         rig.music->menus.DoScanLockInt->trigger();
         EXPECT_EQ(rig.music->options().ScanLockInterval, c.interval);
-        EXPECT_FALSE(rig.services.pointer.isBusy());
+        EXPECT_FALSE(rig.s.pointer.isBusy());
     }
 }
 

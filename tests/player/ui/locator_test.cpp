@@ -96,7 +96,7 @@ TEST_F(LocatorTest, OpenPanelAndTheScaleOfAThreeMinuteTwentyTrack)
     EXPECT_FALSE(m.Slide->isHidden());
     EXPECT_FALSE(m.SliderClose->isHidden());
     EXPECT_EQ(m.Needle->pos(), QPoint(0, 0));
-    EXPECT_FALSE(rig.services.pointer.isBusy());
+    EXPECT_FALSE(rig.s.pointer.isBusy());
 
     // Base line, origin, 32 six-second ticks and three minute ticks; the strip has a line at
     // each six-second tick.

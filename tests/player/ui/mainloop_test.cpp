@@ -1,4 +1,5 @@
 #include "musicfixture.h"
+#include "player/readoutrules.h"
 
 #include <QAction>
 
@@ -89,6 +90,25 @@ TEST_F(MusicTest, ATickWithNothingChangedWritesNoControl)
     }
 }
 
+TEST_F(MusicTest, ATickNotifiesTheModelsListenersOnlyWhenSomethingChanged)
+{
+    startWithDisc();
+    int notified = 0;
+    music->model().addListener([&](const PlayerModel::Facts&) { ++notified; });
+    poll(0);
+    poll(0);
+    const int settled = notified;
+    poll(750);
+    EXPECT_EQ(notified, settled) << "a halted disc is no news";
+
+    press(SoundBar::Button::Play);
+    poll(0);
+    EXPECT_EQ(notified, settled + 1);
+    EXPECT_EQ(music->model().status(), QString(kStatusPlaying));
+    poll(250);
+    EXPECT_EQ(notified, settled + 1) << "the same track playing on is no news";
+}
+
 TEST_F(MusicTest, MinimisedCaptionShowsTrackAndTimeEveryThirdTick)
 {
     writeSetting("IconClock", "On", "-1");
@@ -159,7 +179,7 @@ TEST_F(MusicTest, ACompletionNotificationRecordsTheMode)
     press(SoundBar::Button::Play);
     ASSERT_EQ(music->player().LastMode, kModePlaying);
     device->setNotify(true);
-    device->Command("Stop");
+    device->Command(DeviceCommand::Stop);
     EXPECT_EQ(music->player().LastMode, kModeStopped);
 }
 

@@ -8,6 +8,7 @@
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
 #include "support/scripted.h"
+#include "support/windowrig.h"
 
 #include <QFile>
 #include <QLabel>
@@ -31,7 +32,7 @@ namespace vantrak {
 // The real main window on a simulated drive, with the manual clock and scripted services.
 // A test starts the window with the drive as it wants it, advances the clock and calls the
 // tick and the status update itself, as the timers would.
-class MusicTest : public ::testing::Test {
+class MusicTest : public ::testing::Test, public WindowRig {
 public:
     static constexpr int kTickMs = 750;
 
@@ -74,21 +75,13 @@ public:
         start(std::move(d));
     }
 
-    void start(std::unique_ptr<SimulatedDrive> d)
-    {
-        drive = d.get();
-        device = std::make_unique<CdDevice>(std::move(d));
-        device->onCommand = [this](std::string_view command) { commands.emplace_back(command); };
-        music = std::make_unique<Music>(s.services(), *device);
-        music->show();
-    }
+    void start(std::unique_ptr<SimulatedDrive> d) { startWindow(std::move(d)); }
 
     void tick(int ms = kTickMs)
     {
         s.clock.advance(ms);
-        music->mainLoop().Timer1_Timer();
+        WindowRig::tick();
     }
-    void statusUpdate() { music->mainLoop().Sound_StatusUpdate(); }
     // A tick with the status update the device control raises between ticks.
     void poll(int ms = kTickMs)
     {
@@ -106,24 +99,11 @@ public:
 
     int deviceTrack() { return TrackOf(devicePosition()); }
     int deviceSecondsIntoTrack() { return SecondsIntoTrack(devicePosition()); }
-    std::int32_t devicePosition()
-    {
-        const int format = device->TimeFormat();
-        device->setTimeFormat(kTimeFormatTmsf);
-        const auto position = device->Position();
-        device->setTimeFormat(format);
-        return position;
-    }
+    std::int32_t devicePosition() { return devicePositionIn(kTimeFormatTmsf); }
 
     QString text(const QLabel* label) const { return label->text(); }
     // The commands the device received since the last call.
     std::vector<std::string> takeCommands() { return std::exchange(commands, {}); }
-
-    ScriptedServices s;
-    SimulatedDrive* drive = nullptr;
-    std::unique_ptr<CdDevice> device;
-    std::unique_ptr<Music> music;
-    std::vector<std::string> commands;
 };
 
 } // namespace vantrak

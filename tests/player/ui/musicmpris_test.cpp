@@ -110,7 +110,7 @@ TEST_F(MusicMprisTest, TitlesComeFromTheCatalogueThenCdTextThenTheTrackNumber)
     // The catalogue titles track 1 and names the disc; CD-Text fills in what it leaves out.
     {
         CdDevice probe(std::make_unique<SimulatedDrive>(s.clock, disc));
-        probe.Command("Open");
+        probe.Command(DeviceCommand::Open);
         CatalogueEntry entry;
         entry.Title = u"Kept Album";
         entry.Artist = u"Kept Band";
@@ -258,7 +258,7 @@ TEST_F(MusicMprisTest, EveryJumpIsSeekedOnce)
     poll();
     const std::size_t before = seeks.size();
     device->setFrom(5);
-    device->Command("Play");
+    device->Command(DeviceCommand::Play);
     poll();
     EXPECT_EQ(seeks.size(), before + 1);
 }
@@ -299,7 +299,7 @@ TEST_F(MusicMprisTest, AnOpenedImageGoesInAndPlaysOnceTheDriveIsReady)
     startWithDisc();
     const DiscContents other = simulatedDisc({ { 1, 0 }, { 2, 0 } }, "Other Disc");
     std::vector<QString> inserted;
-    music->setInsertDiscImage([&](const QString& path) {
+    music->discImageInsert().setInsert([&](const QString& path) {
         if (!path.endsWith(QLatin1String(".cue")))
             return false;
         inserted.push_back(path);

@@ -19,7 +19,7 @@ const char* const kSeekBurst = "[Timing]\nSeekBurst=-1\n";
 
 void scriptChgTrack(PlayerRig& rig, const char* where)
 {
-    rig.services.dialogs.script("ChgTrack", [where](QDialog& d) {
+    rig.s.dialogs.script("ChgTrack", [where](QDialog& d) {
         auto& dialog = static_cast<ChgTrack&>(d);
         dialog.Where->setText(QLatin1String(where));
         dialog.OK->click();
@@ -56,10 +56,10 @@ TEST(ChangeTrack, HaltedDiscGoesToTheTrackStart)
         EXPECT_EQ(rig.music->CurrentTrack->text(), QLatin1String(c.currentTrack));
         EXPECT_EQ(rig.music->Counter->text(), QLatin1String(c.counter));
         EXPECT_EQ(rig.music->player().GoToTrackNumber, 4);
-        EXPECT_FALSE(rig.services.pointer.isBusy());
+        EXPECT_FALSE(rig.s.pointer.isBusy());
 
         // The next opening starts from the track chosen.
-        rig.services.dialogs.script("ChgTrack",
+        rig.s.dialogs.script("ChgTrack",
             [](QDialog& d) { EXPECT_EQ(static_cast<ChgTrack&>(d).Where->text(), "4"); });
         rig.music->menus.DoGoToIt->trigger();
     }
@@ -92,8 +92,8 @@ TEST(ChangeTrack, PlayingDiscPlaysOnFromTheTrackAndTheProgrammeIsAbandoned)
 TEST(ChangeTrack, ATrackBeyondTheDiscIsRefused)
 {
     PlayerRig rig;
-    rig.services.boxes.answer(kIdOk);
-    rig.services.dialogs.script("ChgTrack", [&](QDialog& d) {
+    rig.s.boxes.answer(kIdOk);
+    rig.s.dialogs.script("ChgTrack", [&](QDialog& d) {
         auto& dialog = static_cast<ChgTrack&>(d);
         dialog.Where->setText("12");
         dialog.OK->click();
@@ -106,9 +106,9 @@ TEST(ChangeTrack, ATrackBeyondTheDiscIsRefused)
 
     rig.music->GoToIt->click();
 
-    ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-    EXPECT_EQ(rig.services.boxes.shown()[0].text, "You must pick a track from between 1 and 10!");
-    EXPECT_EQ(rig.services.boxes.shown()[0].style, kMbIconCritical);
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    EXPECT_EQ(rig.s.boxes.shown()[0].text, "You must pick a track from between 1 and 10!");
+    EXPECT_EQ(rig.s.boxes.shown()[0].style, kMbIconCritical);
     EXPECT_EQ(rig.commands.size(), commands) << "the drive was not touched";
     EXPECT_EQ(rig.music->player().GoToTrackNumber, 1);
 }
@@ -145,7 +145,7 @@ TEST(SeekBurst, TheDialogSetsTheCheckAndTheFlag)
     QAction* item = rig.music->menus.DoSeekBurst;
     for (const auto& s : kSteps) {
         SCOPED_TRACE(s.button);
-        rig.services.dialogs.script("SeekSet", [&](QDialog& d) {
+        rig.s.dialogs.script("SeekSet", [&](QDialog& d) {
             EXPECT_EQ(d.windowTitle(), QLatin1String(s.caption));
             d.findChild<QPushButton*>(QLatin1String(s.button))->click();
         });
@@ -206,7 +206,7 @@ TEST(Sensitivity, TheDialogSetsBothIntervalsAndTheMenuCaption)
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.name);
         PlayerRig rig(tenTracks(), c.settings);
-        rig.services.dialogs.script("Sens", [&](QDialog& d) { c.script(static_cast<Sens&>(d)); });
+        rig.s.dialogs.script("Sens", [&](QDialog& d) { c.script(static_cast<Sens&>(d)); });
         rig.music->menus.DoSensitivity->trigger();
         EXPECT_EQ(rig.music->Timer1->interval(), c.timer);
         EXPECT_EQ(rig.music->Sound->updateInterval(), c.update);

@@ -7,6 +7,7 @@
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
 #include "support/scripted.h"
+#include "support/windowrig.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -31,7 +32,7 @@ inline DiscContents tenTracks()
 // The Player main window on a simulated drive with the manual clock and scripted services,
 // loaded from a settings file of the test's own. Nothing runs by itself: the test advances
 // the clock and calls the tick and the status update.
-struct PlayerRig {
+struct PlayerRig : WindowRig {
     // startPlaying: another program has the disc playing from track 1 when the window loads.
     explicit PlayerRig(std::optional<DiscContents> disc = tenTracks(), const char* settings = "",
         bool startPlaying = false)
@@ -44,32 +45,26 @@ struct PlayerRig {
         file.close();
 
         auto owned = disc && !startPlaying
-            ? std::make_unique<SimulatedDrive>(services.clock, std::move(*disc))
-            : std::make_unique<SimulatedDrive>(services.clock);
-        drive = owned.get();
+            ? std::make_unique<SimulatedDrive>(s.clock, std::move(*disc))
+            : std::make_unique<SimulatedDrive>(s.clock);
         if (disc && startPlaying)
-            drive->insertPlaying(std::move(*disc), 1);
-        device = std::make_unique<CdDevice>(std::move(owned));
-        device->onCommand = [this](std::string_view c) { commands.emplace_back(c); };
-        music = std::make_unique<Music>(services.services(), *device);
+            owned->insertPlaying(std::move(*disc), 1);
+        startWindow(std::move(owned));
         music->setEndProgram([this] { ended = true; });
-        music->show();
         tick();
     }
-    ~PlayerRig()
+    ~PlayerRig() override
     {
-        EXPECT_TRUE(services.boxes.allAnswersUsed());
-        EXPECT_TRUE(services.dialogs.allScriptsUsed());
+        EXPECT_TRUE(s.boxes.allAnswersUsed());
+        EXPECT_TRUE(s.dialogs.allScriptsUsed());
         music.reset();
         QFile::remove(SettingsFilePath());
     }
 
-    void tick() { music->mainLoop().Timer1_Timer(); }
-    void statusUpdate() { music->mainLoop().Sound_StatusUpdate(); }
     // Time passes as the tick and the status update see it.
     void run(std::int64_t ms)
     {
-        services.clock.advance(ms);
+        s.clock.advance(ms);
         statusUpdate();
         tick();
     }
@@ -81,28 +76,9 @@ struct PlayerRig {
     }
 
     // Where the drive is, in milliseconds of disc time, without disturbing the player's format.
-    std::int32_t positionMs()
-    {
-        const int format = device->TimeFormat();
-        device->setTimeFormat(kTimeFormatMilliseconds);
-        const auto ms = device->Position();
-        device->setTimeFormat(format);
-        return ms;
-    }
-    std::int32_t positionTmsf()
-    {
-        const int format = device->TimeFormat();
-        device->setTimeFormat(kTimeFormatTmsf);
-        const auto p = device->Position();
-        device->setTimeFormat(format);
-        return p;
-    }
+    std::int32_t positionMs() { return devicePositionIn(kTimeFormatMilliseconds); }
+    std::int32_t positionTmsf() { return devicePositionIn(kTimeFormatTmsf); }
 
-    ScriptedServices services;
-    SimulatedDrive* drive = nullptr;
-    std::unique_ptr<CdDevice> device;
-    std::unique_ptr<Music> music;
-    std::vector<std::string> commands;
     bool ended = false;
 };
 

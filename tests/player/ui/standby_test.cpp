@@ -81,12 +81,12 @@ TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
         rig.play();
         rig.run(60000);
         const int interval = rig.music->Timer1->interval();
-        rig.services.boxes.answer(kIdYes);
+        rig.s.boxes.answer(kIdYes);
 
         Click(rig.music->StandbyLight);
 
-        ASSERT_EQ(rig.services.boxes.shown().size(), 1u);
-        const auto& box = rig.services.boxes.shown()[0];
+        ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+        const auto& box = rig.s.boxes.shown()[0];
         EXPECT_EQ(box.text, "Pause Player And Put It Into Standby Mode?");
         EXPECT_EQ(box.title, "GO TO STANDBY MODE?");
         EXPECT_EQ(box.style, kMbYesNo | kMbIconQuestion);
@@ -98,7 +98,7 @@ TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
         expectLook(rig, true);
         EXPECT_EQ(rig.music->StandbyLight->picture(), kLampLit);
         EXPECT_EQ(rig.music->Timer1->interval(), 1000);
-        EXPECT_FALSE(rig.services.pointer.isBusy());
+        EXPECT_FALSE(rig.s.pointer.isBusy());
 
         // The tick only blinks the lamp; the status update does nothing.
         for (int cell : { kLampOff, kLampLit, kLampOff }) {
@@ -124,9 +124,9 @@ TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
 TEST(Standby, WhileHaltedNeverStartsPlay)
 {
     PlayerRig rig;
-    rig.services.boxes.answer(kIdYes);
+    rig.s.boxes.answer(kIdYes);
     rig.music->menus.DoPutPlayerInStandbyMode->trigger();
-    EXPECT_EQ(rig.services.boxes.shown().at(0).text, "Put Player In Standby Mode?");
+    EXPECT_EQ(rig.s.boxes.shown().at(0).text, "Put Player In Standby Mode?");
     EXPECT_TRUE(rig.music->player().StandbyActive);
 
     rig.run(1000);
@@ -142,7 +142,7 @@ TEST(Standby, SuppressedMessagesAskNothing)
     PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n");
     rig.play();
     Click(rig.music->StandbyLight);
-    EXPECT_TRUE(rig.services.boxes.shown().empty());
+    EXPECT_TRUE(rig.s.boxes.shown().empty());
     EXPECT_TRUE(rig.music->player().StandbyActive);
     EXPECT_EQ(rig.device->Mode(), kModeStopped);
 }
@@ -153,7 +153,7 @@ TEST(Standby, AnsweringNoOnlySwitchesScanLockOff)
     rig.play();
     rig.music->ScanLock->click();
     const long writes = rig.music->writeCount();
-    rig.services.boxes.answer(kIdNo);
+    rig.s.boxes.answer(kIdNo);
 
     Click(rig.music->StandbyLight);
 
@@ -209,7 +209,7 @@ TEST(Standby, ClosingDuringStandbyKeepsTheTickInterval)
     PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n[Timing]\nSensitivity=450\n");
     Click(rig.music->StandbyLight);
     ASSERT_EQ(rig.music->Timer1->interval(), 1000);
-    rig.services.boxes.answer(kIdNo); // "Eject the CD now?"
+    rig.s.boxes.answer(kIdNo); // "Eject the CD now?"
     EXPECT_TRUE(rig.music->close());
     EXPECT_EQ(ReadKey(rig.music->settingsFile(), kTimingSensitivity).trimmed(), "450");
 }

@@ -7,6 +7,7 @@
 #include "player/ui/soundbar.h"
 #include "programming/tracklines.h"
 #include "support/scripted.h"
+#include "support/windowrig.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -28,7 +29,7 @@ inline int testTrackSeconds(int track)
 
 // The Player main window on a simulated disc with a manual clock and scripted services, with
 // every device command recorded.
-class ProgrammingWindow : public ::testing::Test {
+class ProgrammingWindow : public ::testing::Test, public WindowRig {
 protected:
     static constexpr int kTickMs = 250;
     static constexpr int kStatusUpdateMs = 500;
@@ -38,13 +39,9 @@ protected:
         std::vector<SimulatedTrack> layout;
         for (int track = 1; track <= tracks; ++track)
             layout.emplace_back(0, testTrackSeconds(track));
-        device = std::make_unique<CdDevice>(
-            std::make_unique<SimulatedDrive>(s.clock, simulatedDisc(layout)));
-        device->onCommand = [this](std::string_view command) { commands.emplace_back(command); };
         const Services services { s.clock, boxes ? *boxes : s.boxes, s.dialogs, s.pointer, s.events,
             s.random };
-        music = std::make_unique<Music>(services, *device);
-        music->show();
+        startWindow(std::make_unique<SimulatedDrive>(s.clock, simulatedDisc(layout)), services);
         commands.clear();
     }
 
@@ -104,12 +101,8 @@ protected:
     int secondsIntoTrack() { return SecondsIntoTrack(device->Position()); }
     int currentTrack() { return TrackOf(device->Position()); }
 
-    ScriptedServices s;
     // Boxes the window shows instead of s.boxes, when a test watches them itself.
     MessageBoxes* boxes = nullptr;
-    std::unique_ptr<CdDevice> device;
-    std::unique_ptr<Music> music;
-    std::vector<std::string> commands;
 
 private:
     static void fill(QListWidget* list, std::initializer_list<int> tracks)

@@ -1,6 +1,6 @@
 #include "platform/ui/busypointer.h"
+#include "platform/ui/dialogsupport.h"
 #include "programming/fittotape.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/tapesdialog.h"
 
 #include <QApplication>

@@ -52,7 +52,7 @@ public:
     void startOnImageDrive(bool result = true)
     {
         startEmpty();
-        music->setInsertDiscImage([this, result](const QString& path) {
+        music->discImageInsert().setInsert([this, result](const QString& path) {
             inserted.push_back(path);
             return result;
         });
@@ -117,7 +117,7 @@ TEST_F(DiscImageTest, TheCommandInsertsTheChosenImage)
     EXPECT_EQ(inserted.size(), 1u);
 
     // Without the operation the command goes away again.
-    music->setInsertDiscImage({});
+    music->discImageInsert().setInsert({});
     EXPECT_FALSE(music->menus.DoInsertImage->isVisible());
     EXPECT_FALSE(music->acceptDrops());
 }

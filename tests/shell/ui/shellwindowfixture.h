@@ -6,6 +6,7 @@
 #include "platform/ui/twips.h"
 #include "player/ui/music.h"
 #include "support/scripted.h"
+#include "support/windowrig.h"
 
 #include <QAction>
 #include <QApplication>
@@ -32,7 +33,7 @@ namespace vantrak {
 
 // The real main window on a simulated drive with scripted services, started on a settings
 // file the test writes, and closed the way a user closes it.
-class ShellWindowTest : public ::testing::Test {
+class ShellWindowTest : public ::testing::Test, public WindowRig {
 public:
     // Three short tracks, for the tests that want a disc in the drive.
     static DiscContents threeTracks() { return *parseSimulatedDisc("3:20 4:05 2:48"); }
@@ -71,12 +72,7 @@ public:
     // Starts the window on a drive with the tray open, or with a disc halted in it.
     void startEmpty() { start(std::make_unique<SimulatedDrive>(s.clock)); }
     void startWithDisc() { start(std::make_unique<SimulatedDrive>(s.clock, threeTracks())); }
-    void start(std::unique_ptr<SimulatedDrive> drive)
-    {
-        device = std::make_unique<CdDevice>(std::move(drive));
-        music = std::make_unique<Music>(s.services(), *device);
-        music->show();
-    }
+    void start(std::unique_ptr<SimulatedDrive> drive) { startWindow(std::move(drive)); }
 
     // Closes the window as the user would; with the tray open nothing is asked.
     void closeWindow()
@@ -101,10 +97,6 @@ public:
         return qt_sendShortcutOverrideEvent(
             music.get(), 0, key.key(), key.keyboardModifiers(), QString(), false, 1);
     }
-
-    ScriptedServices s;
-    std::unique_ptr<CdDevice> device;
-    std::unique_ptr<Music> music;
 };
 
 inline QByteArray ShellWindowTest::rawValue(const char* section, const char* key) const

@@ -1,10 +1,10 @@
-#include "programming/ui/fittotape.h"
+#include "programming/ui/tapefit.h"
 
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
+#include "platform/ui/dialogsupport.h"
 #include "player/ui/music.h"
 #include "programming/fittotape.h"
-#include "programming/ui/dialogsupport.h"
 #include "programming/ui/listlines.h"
 #include "programming/ui/tapesdialog.h"
 

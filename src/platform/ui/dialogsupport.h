@@ -1,6 +1,7 @@
 #pragma once
 
-#include "programming/message.h"
+#include "platform/message.h"
+#include "platform/ui/controlname.h"
 
 #include <QObject>
 #include <QString>
@@ -13,15 +14,6 @@ class QWidget;
 namespace vantrak {
 
 class MessageBoxes;
-
-// Gives a control its name: the objectName, and the accessible description through which a
-// screen reader or a test driver finds it.
-template <typename Widget> Widget* nameControl(Widget* widget, const char* name)
-{
-    widget->setObjectName(QString::fromLatin1(name));
-    widget->setAccessibleDescription(QString::fromLatin1(name));
-    return widget;
-}
 
 // Moves a dialog to the middle of the main window: top = window top + window height / 2 -
 // dialog height / 2, left likewise, in whole pixels.

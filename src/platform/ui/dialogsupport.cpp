@@ -1,7 +1,7 @@
-#include "programming/ui/dialogsupport.h"
+#include "platform/ui/dialogsupport.h"
 
+#include "platform/ui/dialogplacement.h"
 #include "platform/ui/messageboxes.h"
-#include "player/ui/dialogplacement.h"
 
 #include <QFocusEvent>
 #include <QLineEdit>

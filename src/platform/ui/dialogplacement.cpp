@@ -1,4 +1,4 @@
-#include "player/ui/dialogplacement.h"
+#include "platform/ui/dialogplacement.h"
 
 #include "platform/ui/twips.h"
 
