@@ -29,11 +29,19 @@ def wait_for(what, condition, seconds=15.0, step=0.05):
         time.sleep(step)
 
 
-def application(name):
+def application(name, pid=None):
+    """The application of that name on the bus; with `pid`, only that process's. A copy an
+    earlier test started may still be taking its leave there."""
     desktop = pyatspi.Registry.getDesktop(0)
     for app in desktop:
-        if app is not None and app.name == name:
-            return app
+        if app is None or app.name != name:
+            continue
+        try:
+            if pid is not None and app.get_process_id() != pid:
+                continue
+        except Exception:  # gone while we looked
+            continue
+        return app
     return None
 
 

@@ -36,7 +36,7 @@ def main():
 
     proc = subprocess.Popen([program, first], cwd=home, env=env)
     try:
-        app = wait_for("Vantrak on the accessibility bus", lambda: application("Vantrak"), 30)
+        app = wait_for("Vantrak on the accessibility bus", lambda: application("Vantrak", proc.pid), 30)
         music = wait_for("the Music window", lambda: by_description(app, "Music"), 15)
         status = wait_for("the status readout", lambda: by_description(music, "Status"))
         current = by_description(music, "CurrentTrack")

@@ -33,7 +33,7 @@ def main():
     errors = open(os.path.join(home, "stderr.txt"), "w+")
     proc = subprocess.Popen([program, "--demo"], cwd=home, env=env, stderr=errors)
     try:
-        app = wait_for("Vantrak on the accessibility bus", lambda: application("Vantrak"), 30)
+        app = wait_for("Vantrak on the accessibility bus", lambda: application("Vantrak", proc.pid), 30)
         music = wait_for("the Music window", lambda: by_description(app, "Music"), 15)
         status = wait_for("the status readout", lambda: by_description(music, "Status"))
         wait_for("a halted disc", lambda: text_of(status) in ("PAUSED", "STOPPED"), 30)
