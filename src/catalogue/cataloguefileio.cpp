@@ -16,14 +16,6 @@ namespace {
 constexpr std::size_t kReadChunkBytes = 256 << 10;
 constexpr mode_t kPermissionBits = 07777;
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-        return lower(x) == lower(y);
-    });
-}
-
 } // namespace
 
 FileDescriptor::~FileDescriptor()
@@ -72,7 +64,7 @@ std::filesystem::path FindFile(const std::filesystem::path& directory, std::stri
     std::filesystem::directory_iterator item(directory, error);
     for (; !error && item != std::filesystem::directory_iterator(); item.increment(error)) {
         const std::string candidate = item->path().filename().string();
-        if (equalIgnoringCase(candidate, name) && (best.empty() || candidate < best))
+        if (EqualIgnoringCase(candidate, name) && (best.empty() || candidate < best))
             best = candidate;
     }
     if (error)
@@ -154,32 +146,10 @@ void WriteAt(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset)
     }
 }
 
-void WriteAll(int fd, std::span<const std::uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            ThrowErrno("write");
-        done += static_cast<std::size_t>(n);
-    }
-}
-
 void SyncFile(int fd)
 {
     if (::fsync(fd) != 0)
         ThrowErrno("fsync");
-}
-
-void SyncDirectory(const std::filesystem::path& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 RecordReader::RecordReader(int fd, std::size_t recordSize)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/fileops.h"
 #include "platform/replacementfile.h"
 
 #include <cstdint>
@@ -53,11 +54,9 @@ mode_t ModeOf(int fd);
 // Reads up to bytes.size() bytes at offset; fewer only at the end of the file.
 std::size_t ReadAt(int fd, std::span<std::uint8_t> bytes, std::uint64_t offset);
 void WriteAt(int fd, std::span<const std::uint8_t> bytes, std::uint64_t offset);
-void WriteAll(int fd, std::span<const std::uint8_t> bytes);
+using vantrak::SyncDirectory;
+using vantrak::WriteAll;
 void SyncFile(int fd);
-// Makes a rename or a new name in directory durable. Some file systems refuse to sync a
-// directory; the rename has happened by then, so that is not a failure.
-void SyncDirectory(const std::filesystem::path& directory);
 
 // Whole records of a file, read front to back in large chunks.
 class RecordReader final {

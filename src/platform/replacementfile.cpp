@@ -1,5 +1,7 @@
 #include "platform/replacementfile.h"
 
+#include "platform/fileops.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -27,14 +29,6 @@ constexpr mode_t kCreatedMode = 0600;
     throw std::system_error(errno, std::generic_category(), what);
 }
 
-bool equalIgnoringCase(std::string_view a, std::string_view b)
-{
-    auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) {
-        return lower(x) == lower(y);
-    });
-}
-
 // Names in directory equal to name without regard to ASCII case. A directory that cannot be
 // listed is an error: a name it might hold cannot be ruled out.
 std::vector<std::string> namesLike(const std::filesystem::path& directory, std::string_view name)
@@ -44,36 +38,12 @@ std::vector<std::string> namesLike(const std::filesystem::path& directory, std::
     std::filesystem::directory_iterator item(directory, error);
     for (; !error && item != std::filesystem::directory_iterator(); item.increment(error)) {
         std::string candidate = item->path().filename().string();
-        if (equalIgnoringCase(candidate, name))
+        if (EqualIgnoringCase(candidate, name))
             found.push_back(std::move(candidate));
     }
     if (error)
         throw std::system_error(error, "list the folder");
     return found;
-}
-
-void writeAll(int fd, std::span<const std::uint8_t> bytes)
-{
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            throwErrno("write");
-        done += static_cast<std::size_t>(n);
-    }
-}
-
-// The rename is only durable once the directory entry itself is on disk. Some file systems
-// refuse to sync a directory; the rename has happened by then, so that is not a failure.
-void syncDirectory(const std::filesystem::path& directory)
-{
-    const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 } // namespace
@@ -134,7 +104,7 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes)
     if (m_buffer.size() + bytes.size() > kChunkBytes)
         flushBuffer();
     if (bytes.size() >= kChunkBytes) {
-        writeAll(m_fd, bytes);
+        WriteAll(m_fd, bytes);
         m_written += bytes.size();
         return;
     }
@@ -180,7 +150,7 @@ void ReplacementFile::copyFrom(int source, std::uint64_t offset, std::uint64_t l
                 throw std::system_error(std::make_error_code(std::errc::io_error), "short read");
             got += static_cast<std::size_t>(n);
         }
-        writeAll(m_fd, std::span(buffer).first(want));
+        WriteAll(m_fd, std::span(buffer).first(want));
         startWriteBack(want);
         from += static_cast<off_t>(want);
         length -= want;
@@ -198,7 +168,7 @@ void ReplacementFile::startWriteBack(std::uint64_t written)
 
 void ReplacementFile::flushBuffer()
 {
-    writeAll(m_fd, m_buffer);
+    WriteAll(m_fd, m_buffer);
     m_written += m_buffer.size();
     m_buffer.clear();
 }
@@ -226,7 +196,7 @@ void ReplacementFile::commitOver(const std::filesystem::path& target)
         }
     }
     m_committed = true;
-    syncDirectory(m_directory);
+    SyncDirectory(m_directory);
 }
 
 void RemoveStaleWorkFile(const std::filesystem::path& directory, std::string_view workName)

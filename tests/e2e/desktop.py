@@ -8,7 +8,9 @@ import subprocess
 import tempfile
 import time
 
-SKIP = 77
+import session  # beside this file
+
+SKIP = session.SKIP
 SERVICE = "org.mpris.MediaPlayer2.vantrak"
 PATH = "/org/mpris/MediaPlayer2"
 PLAYER = "org.mpris.MediaPlayer2.Player"
@@ -74,33 +76,25 @@ def environment(home):
     shared."""
     runtime = os.path.join(home, "runtime")
     os.makedirs(runtime, mode=0o700, exist_ok=True)
-    env = dict(os.environ)
-    env.update({
-        "PULSE_SERVER": private_sound_server(runtime),
-        "HOME": home,
-        "XDG_RUNTIME_DIR": runtime,
-        "XDG_CONFIG_HOME": os.path.join(home, "config"),
-        "XDG_CACHE_HOME": os.path.join(home, "cache"),
-        "XDG_DATA_HOME": os.path.join(home, "data"),
-        "QT_QPA_PLATFORM": "xcb",
-        "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1",
-        "QT_ACCESSIBILITY": "1",
-    })
-    return env
+    return session.program_environment(
+        home,
+        PULSE_SERVER=private_sound_server(runtime),
+        XDG_RUNTIME_DIR=runtime,
+        XDG_DATA_HOME=os.path.join(home, "data"))
 
 
 def missing_prerequisite():
     """Why the test cannot run here, or None."""
-    if not os.environ.get("DISPLAY") or not os.environ.get("DBUS_SESSION_BUS_ADDRESS"):
-        return "no X display or session bus"
+    why = session.skip_reason()
+    if why:
+        return why
     for tool in ("playerctl", "dbus-monitor"):
         if subprocess.run(["which", tool], capture_output=True).returncode != 0:
             return tool + " is not installed"
     try:
-        import pyatspi  # noqa: F401
         from gi.repository import Gio  # noqa: F401
     except ImportError as error:
-        return "pyatspi or Gio is missing (%s)" % error
+        return "Gio is missing (%s)" % error
     return None
 
 

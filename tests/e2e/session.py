@@ -18,10 +18,9 @@ def skip_reason():
     return None
 
 
-def private_home(prefix, **extra):
-    """A new home folder and the program's environment in it: its settings and cache there,
-    the X platform and the accessibility bridge on, and `extra` on top."""
-    home = tempfile.mkdtemp(prefix=prefix)
+def program_environment(home, **extra):
+    """The program's environment with `home` as its home: its settings and cache there, the X
+    platform and the accessibility bridge on, and `extra` on top."""
     env = dict(os.environ)
     env.update({
         "HOME": home,
@@ -32,4 +31,10 @@ def private_home(prefix, **extra):
         "QT_ACCESSIBILITY": "1",
     })
     env.update(extra)
-    return home, env
+    return env
+
+
+def private_home(prefix, **extra):
+    """A new home folder and the program's environment in it."""
+    home = tempfile.mkdtemp(prefix=prefix)
+    return home, program_environment(home, **extra)

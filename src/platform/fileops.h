@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string_view>
+
+// The small file operations every writer of the program shares.
+
+namespace vantrak {
+
+// Names equal without regard to ASCII letter case, as the program's file names are matched.
+bool EqualIgnoringCase(std::string_view a, std::string_view b);
+
+// Writes all of bytes, retrying a write an interrupt cut short; throws std::system_error.
+void WriteAll(int fd, std::span<const std::uint8_t> bytes);
+
+// Makes a rename or a new name in directory durable. Some file systems refuse to sync a
+// directory; the rename has happened by then, so that is not a failure.
+void SyncDirectory(const std::filesystem::path& directory);
+
+} // namespace vantrak
