@@ -106,12 +106,11 @@ void BM_TickPlayingNothingChangedMpris(benchmark::State& state)
 }
 BENCHMARK(BM_TickPlayingNothingChangedMpris);
 
-void BM_TickPlayingCounterChanged(benchmark::State& state)
+// Ticks one second apart, staying inside track 1 (4:05).
+void TickCounterChanging(benchmark::State& state, PlayingWindow& window)
 {
-    PlayingWindow window;
     int second = 30;
     for (auto _ : state) {
-        // Each tick a second later, staying inside track 1 (4:05).
         if (++second == 240) {
             state.PauseTiming();
             second = 30;
@@ -123,24 +122,19 @@ void BM_TickPlayingCounterChanged(benchmark::State& state)
         window.music->mainLoop().Timer1_Timer();
     }
 }
+
+void BM_TickPlayingCounterChanged(benchmark::State& state)
+{
+    PlayingWindow window;
+    TickCounterChanging(state, window);
+}
 BENCHMARK(BM_TickPlayingCounterChanged);
 
 void BM_TickPlayingCounterChangedMpris(benchmark::State& state)
 {
     PlayingWindow window;
     WithMpris mpris(*window.music);
-    int second = 30;
-    for (auto _ : state) {
-        if (++second == 240) {
-            state.PauseTiming();
-            second = 30;
-            window.playFrom(1);
-            window.clock.advance(30'000);
-            state.ResumeTiming();
-        }
-        window.clock.advance(1000);
-        window.music->mainLoop().Timer1_Timer();
-    }
+    TickCounterChanging(state, window);
     state.counters["announced"] = static_cast<double>(mpris.announced);
 }
 BENCHMARK(BM_TickPlayingCounterChangedMpris);
