@@ -10,6 +10,7 @@
 #include "player/ui/fastscan.h"
 #include "player/ui/mainloop.h"
 #include "player/ui/musicmenus.h"
+#include "player/ui/playerpanel.h"
 #include "player/ui/playerdialogs.h"
 #include "player/ui/readouts.h"
 #include "player/ui/standby.h"
@@ -46,9 +47,9 @@ class SoundBar;
 constexpr QLatin1String kWindowCaption("Vantrak 2.0");
 
 // The Player main window, the hub of the program: it creates every control of the window,
-// owns the player, disc, programme and option state, and wires control events to the
-// handler groups (transport, readouts, main loop, start, close), which get it by reference.
-class Music final : public QMainWindow, private CloseHost {
+// owns the player model and the handler groups, and wires control events to them. Each group
+// gets the narrow part of the window it needs, as the shared panel and its own host.
+class Music final : public QMainWindow, public PlayerPanel, private CloseHost {
     Q_OBJECT
 public:
     Music(Services services, CdDevice& device, QWidget* parent = nullptr);
@@ -82,25 +83,20 @@ public:
     DiscImageInsert& discImageInsert() { return m_discImageInsert; }
     ShellCommands& shellCommands() { return m_shellCommands; }
 
-    // Operations the handler groups share.
-    void SetTransportButtons(const TransportSet& set);
-    // The track-count readout; a new text is a new disc and runs ReadOut_Change.
-    void setReadOut(const QString& text);
-    // The current-track readout; a new text runs the readouts' change handler.
-    void setCurrentTrack(const QString& text);
-    void setStatus(const QString& text);
-    // The disc title line.
-    void setTitleName(const QString& text);
-    // Sets the status and shows it at once, before the handler goes on.
-    void showStatusNow(const QString& text);
-    // The scan buttons' normal or disabled pictures.
-    void setScanPictures(bool enabled);
-    void setBusy(bool busy);
-    bool isMinimised() const;
-    void enableTimer1(bool enabled);
-    // The numbers the readouts show (0 for a placeholder).
-    int readOutNumber() const;
-    int currentTrackNumber() const;
+    // The panel the handler groups share.
+    void SetTransportButtons(const TransportSet& set) override;
+    void setReadOut(const QString& text) override;
+    void setCurrentTrack(const QString& text) override;
+    void setStatus(const QString& text) override;
+    void setTitleName(const QString& text) override;
+    void showStatusNow(const QString& text) override;
+    void setScanPictures(bool enabled) override;
+    void setBusy(bool busy) override;
+    bool isMinimised() const override;
+    void enableTimer1(bool enabled) override;
+    int readOutNumber() const override;
+    int currentTrackNumber() const override;
+    PlayerPanel& panel() { return *this; }
 
     // Entry points into the subsystems that build on this window. Each does what the window
     // itself needs; those subsystems take them over.
