@@ -11,7 +11,7 @@
 
 namespace vantrak {
 
-TapesDialog::TapesDialog(std::u16string_view fitCaption, SelectionOption option, long totalSeconds,
+TapesDialog::TapesDialog(std::optional<TapeLength> current, SelectionOption option, long totalSeconds,
     BusyPointer& pointer, QWidget* mainWindow)
     : QDialog(mainWindow)
     , m_pointer(pointer)
@@ -19,7 +19,7 @@ TapesDialog::TapesDialog(std::u16string_view fitCaption, SelectionOption option,
     nameControl(this, "Tapes");
     setWindowTitle(toQString(kTapesTitle));
     createControls();
-    Form_Load(fitCaption, option, totalSeconds, mainWindow);
+    Form_Load(current, option, totalSeconds, mainWindow);
 }
 
 void TapesDialog::createControls()
@@ -50,9 +50,9 @@ void TapesDialog::createControls()
 }
 
 void TapesDialog::Form_Load(
-    std::u16string_view fitCaption, SelectionOption option, long totalSeconds, QWidget* mainWindow)
+    std::optional<TapeLength> current, SelectionOption option, long totalSeconds, QWidget* mainWindow)
 {
-    if (const auto current = TapeLengthOf(fitCaption))
+    if (current)
         optionFor(*current)->setChecked(true);
     Heading->setText(toQString(TapeHeading(option, totalSeconds)));
     adjustSize();
