@@ -22,8 +22,8 @@ constexpr std::u16string_view kSpecificListCaption = u"Specific Selected Tracks:
 constexpr std::u16string_view kRandomListCaption = u"Random Track Order:";
 
 // The mode options that stay selected; Select All acts as a command and leaves Specific.
-// PlaySelected plays the list of one of them, which need not be the option selected: the
-// reversed orders arm it for the random list whatever the option.
+// PlaySelected plays the list of one of them: choosing an option arms it for that option's
+// list, and the reversed orders arm it for the random list.
 enum class SelectionOption { Specific, TrackRange, Random };
 
 // PlaySelected's caption when it plays the list of `option`.

@@ -83,8 +83,7 @@ TEST_F(ListTotals, ManyLongEntriesDoNotOverflow)
 
 TEST(FitMessage, SorryWhenTheListIsLongerThanTheTape)
 {
-    const Message message
-        = FitMessage(SelectionOption::Specific, 31 * 60 + 10, TapeLength::Thirty);
+    const Message message = FitMessage(SelectionOption::Specific, 31 * 60 + 10, TapeLength::Thirty);
     EXPECT_EQ(message.title,
         u"Vantrak - SORRY, your All Selected Tracks WON'T FIT on a 30 minute tape!!");
     EXPECT_EQ(message.text,
@@ -95,8 +94,7 @@ TEST(FitMessage, SorryWhenTheListIsLongerThanTheTape)
 
 TEST(FitMessage, YesWhenTheListFillsTheTapeExactly)
 {
-    const Message message
-        = FitMessage(SelectionOption::Random, 45 * 60, TapeLength::FortyFive);
+    const Message message = FitMessage(SelectionOption::Random, 45 * 60, TapeLength::FortyFive);
     EXPECT_EQ(message.title, u"Vantrak - YES, All Random Tracks WILL FIT on a 45 minute tape!!!");
     EXPECT_EQ(message.text,
         u"ALL of your chosen All Random Tracks WILL FIT on a 45 minute tape!\n\nA-N-D...you STILL "

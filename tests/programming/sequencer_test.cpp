@@ -257,9 +257,10 @@ TEST_F(Sequencer, EmptyProgrammeOrNoDiscPlaysNothing)
         { "specific_empty", SelectionOption::Specific, false, kModeStopped,
             SequencerStep::EmptyProgramme,
             u"You have not selected any tracks from the Track List to play!" },
-        { "random_empty", SelectionOption::Random, false, kModePlaying, SequencerStep::EmptyProgramme,
-            u"You have not selected any random tracks to play!" },
-        { "specific_no_disc", SelectionOption::Specific, true, kModeOpen, SequencerStep::NoDisc, u"" },
+        { "random_empty", SelectionOption::Random, false, kModePlaying,
+            SequencerStep::EmptyProgramme, u"You have not selected any random tracks to play!" },
+        { "specific_no_disc", SelectionOption::Specific, true, kModeOpen, SequencerStep::NoDisc,
+            u"" },
         { "empty_no_disc", SelectionOption::Random, false, kModeOpen, SequencerStep::NoDisc, u"" },
     };
     for (const auto& c : cases) {

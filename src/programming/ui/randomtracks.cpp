@@ -51,8 +51,8 @@ void RandomOrders::CompletelyRandom_Click()
     auto& pointer = m_services.pointer;
     pointer.setBusy(true);
     setLines(m_controls.RandomTracks,
-        CompletelyRandom(linesOf(m_controls.TrackList), criteria(), m_model.tracks(),
-            m_services.random));
+        CompletelyRandom(
+            linesOf(m_controls.TrackList), criteria(), m_model.tracks(), m_services.random));
     pointer.setBusy(false);
 }
 

@@ -18,8 +18,8 @@ struct ProgrammingControls;
 // adding to and removing from the programme lists.
 class Selection final {
 public:
-    Selection(const ProgrammingControls& controls, ProgrammeState& programme,
-        ControlWrites& writes, MessageBoxes& boxes);
+    Selection(const ProgrammingControls& controls, ProgrammeState& programme, ControlWrites& writes,
+        MessageBoxes& boxes);
 
     void Specific_Click();
     void TrackRange_Click();

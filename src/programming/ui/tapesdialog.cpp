@@ -11,8 +11,8 @@
 
 namespace vantrak {
 
-TapesDialog::TapesDialog(std::optional<TapeLength> current, SelectionOption option, long totalSeconds,
-    BusyPointer& pointer, QWidget* mainWindow)
+TapesDialog::TapesDialog(std::optional<TapeLength> current, SelectionOption option,
+    long totalSeconds, BusyPointer& pointer, QWidget* mainWindow)
     : QDialog(mainWindow)
     , m_pointer(pointer)
 {
@@ -49,8 +49,8 @@ void TapesDialog::createControls()
     connect(this, &QDialog::rejected, this, [this] { m_chosen.reset(); });
 }
 
-void TapesDialog::Form_Load(
-    std::optional<TapeLength> current, SelectionOption option, long totalSeconds, QWidget* mainWindow)
+void TapesDialog::Form_Load(std::optional<TapeLength> current, SelectionOption option,
+    long totalSeconds, QWidget* mainWindow)
 {
     if (current)
         optionFor(*current)->setChecked(true);

@@ -63,8 +63,8 @@ void onDoubleClick(QListWidget* list, QObject* context, std::function<void()> ha
 } // namespace
 
 TrackProgramming::TrackProgramming(PlayerPanel& panel, PlayerModel& model, CdDevice& device,
-    ControlWrites& writes, const Services& services, Transport& transport,
-    SelectionAreaHost& host, QWidget* mainWindow)
+    ControlWrites& writes, const Services& services, Transport& transport, SelectionAreaHost& host,
+    QWidget* mainWindow)
     : m_writes(writes)
     , m_mainWindow(mainWindow)
     , m_selection(m_controls, model.programme, writes, services.boxes)
@@ -94,8 +94,8 @@ void TrackProgramming::wire(const ProgrammingControls& controls)
         [this] { m_sequencer.PlaySelected_Click(); });
     QObject::connect(
         c.DoPlay, &QAction::triggered, context, [this] { m_sequencer.DoPlay_Click(); });
-    QObject::connect(c.DoPlayRandom, &QAction::triggered, context,
-        [this] { m_sequencer.DoPlayRandom_Click(); });
+    QObject::connect(
+        c.DoPlayRandom, &QAction::triggered, context, [this] { m_sequencer.DoPlayRandom_Click(); });
     m_writes.setEnabled(c.DoPlay, true);
     m_writes.setEnabled(c.DoPlayRandom, true);
 
