@@ -2,9 +2,12 @@
 
 #include "catalogue/catalogueentry.h"
 #include "platform/cdwrapper.h"
+#include "programming/selectionmodes.h"
+#include "programming/tapelength.h"
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace vantrak {
@@ -53,6 +56,11 @@ struct ProgrammeState {
     bool ProgrammeActive = false;
     bool RandomProgramme = false;
     bool RangeActive = false;
+    // The list PlaySelected plays, which its caption names.
+    SelectionOption PlayButton = SelectionOption::Specific;
+    // The tape the fit check measures against, which FitCap's caption names; none until the
+    // settings have given one.
+    std::optional<TapeLength> Tape;
 };
 
 // Options the settings file keeps between runs.

@@ -118,10 +118,10 @@ long ListTotal(const MeasuredList& list)
     return total;
 }
 
-Message FitMessage(SelectionOption option, long totalSeconds, std::u16string_view fitCaption)
+Message FitMessage(SelectionOption option, long totalSeconds, std::optional<TapeLength> length)
 {
     const Names names = namesFor(option);
-    const Tape* tape = tapeOf(fitCaption);
+    const Tape* tape = length ? &tapeFor(*length) : nullptr;
     const long tapeSeconds = tape ? tape->seconds : 0;
     const std::u16string tapeText(tape ? tape->text : std::u16string_view {});
 

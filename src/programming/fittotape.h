@@ -2,6 +2,7 @@
 
 #include "platform/message.h"
 #include "programming/selectionmodes.h"
+#include "programming/tapelength.h"
 
 #include <cstdint>
 #include <optional>
@@ -12,10 +13,8 @@
 
 namespace vantrak {
 
-// Fit to tape: whether the list about to be played fits on a cassette. The tape length is
-// kept in the caption of FitCap and read back from there.
-
-enum class TapeLength { Thirty, FortyFive, Sixty };
+// Fit to tape: whether the list about to be played fits on a cassette. The programme keeps
+// the tape length; FitCap's caption shows it.
 
 // The four lines "Fit", "to", "30 Mi&n" (or 45, 60), "Tape?", joined by CR LF.
 std::u16string FitCaption(TapeLength length);
@@ -42,9 +41,9 @@ struct MeasuredList {
 std::vector<long> TapeSecondsOf(const MeasuredList& list);
 long ListTotal(const MeasuredList& list);
 
-// The fit check's message for a list total against the tape in the caption (a caption that
-// is none of the three gives a tape of 0 seconds and an empty tape text).
-Message FitMessage(SelectionOption option, long totalSeconds, std::u16string_view fitCaption);
+// The fit check's message for a list total against the tape (no tape length gives a tape of
+// 0 seconds and an empty tape text).
+Message FitMessage(SelectionOption option, long totalSeconds, std::optional<TapeLength> tape);
 
 // Heading of the tape-length dialog Tapes.
 std::u16string TapeHeading(SelectionOption option, long totalSeconds);

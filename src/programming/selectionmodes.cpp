@@ -12,13 +12,13 @@ ModeLayout LayoutFor(SelectionOption option, std::size_t selectedCount)
         layout.selectedShown = true;
         layout.listLabelShown = true;
         layout.listLabelCaption = kSpecificListCaption;
-        layout.playSelectedCaption = kPlaySpecificCaption;
+        layout.playButton = SelectionOption::Specific;
         layout.clearRandomProgramme = true;
         break;
     case SelectionOption::TrackRange:
         layout.playMode = kPlayModeRange;
         layout.rangeBoxesShown = true;
-        layout.playSelectedCaption = kPlayRangeCaption;
+        layout.playButton = SelectionOption::TrackRange;
         layout.enablePlaySelected = true;
         break;
     case SelectionOption::Random:
@@ -31,11 +31,24 @@ ModeLayout LayoutFor(SelectionOption option, std::size_t selectedCount)
         layout.discGeneratorsShown = true;
         layout.selectedGeneratorsShown = true;
         layout.selectedGeneratorsEnabled = selectedCount > 0;
-        layout.playSelectedCaption = kPlayRandomCaption;
+        layout.playButton = SelectionOption::Random;
         layout.enablePlaySelected = true;
         break;
     }
     return layout;
+}
+
+std::u16string_view PlayButtonCaption(SelectionOption option)
+{
+    switch (option) {
+    case SelectionOption::Specific:
+        return kPlaySpecificCaption;
+    case SelectionOption::TrackRange:
+        return kPlayRangeCaption;
+    case SelectionOption::Random:
+        break;
+    }
+    return kPlayRandomCaption;
 }
 
 std::optional<SelectionOption> OptionForPlayMode(int playMode)

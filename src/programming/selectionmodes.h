@@ -13,8 +13,7 @@ constexpr int kPlayModeAllTracks = 2; // set by Select All
 constexpr int kPlayModeRange = 3;
 constexpr int kPlayModeRandom = 4;
 
-// PlaySelection dispatches on these captions of PlaySelected, so a mode change must leave
-// exactly one of them there.
+// The captions of PlaySelected, one for each list it can play.
 constexpr std::u16string_view kPlaySpecificCaption = u"&Play Specific Tracks";
 constexpr std::u16string_view kPlayRangeCaption = u"&Play Track Range";
 constexpr std::u16string_view kPlayRandomCaption = u"&Play Random Tracks";
@@ -23,7 +22,12 @@ constexpr std::u16string_view kSpecificListCaption = u"Specific Selected Tracks:
 constexpr std::u16string_view kRandomListCaption = u"Random Track Order:";
 
 // The mode options that stay selected; Select All acts as a command and leaves Specific.
+// PlaySelected plays the list of one of them: choosing an option arms it for that option's
+// list, and the reversed orders arm it for the random list.
 enum class SelectionOption { Specific, TrackRange, Random };
+
+// PlaySelected's caption when it plays the list of `option`.
+std::u16string_view PlayButtonCaption(SelectionOption option);
 
 // What a mode option's click does to the selection area. Lists keep their content and play
 // is neither started nor stopped.
@@ -38,7 +42,7 @@ struct ModeLayout {
     bool selectedGeneratorsShown = false; // JumbleSelect and RevSelect
     bool selectedGeneratorsEnabled = false;
     bool rangeBoxesShown = false; // FromTrack, ToTrack, Label1, Label2
-    std::u16string_view playSelectedCaption;
+    SelectionOption playButton = SelectionOption::Specific; // the list PlaySelected plays
     bool enablePlaySelected = false; // false: left as it is
     bool clearRandomProgramme = false; // false: left as it is
 };

@@ -1,7 +1,6 @@
 #include "programming/sequencer.h"
 
 #include "platform/cddevice.h"
-#include "platform/trimmed.h"
 #include "platform/val.h"
 #include "programming/selectionmodes.h"
 #include "programming/tracklines.h"
@@ -115,13 +114,19 @@ SequencerPlan PlanPlaySelection(const SequencerContext& context)
 {
     SequencerPlan plan;
     plan.hideSelectionWindow = context.autoCloseOnPlay;
-    const std::u16string caption = Trimmed(context.playSelectedCaption);
-    if (caption == kPlaySpecificCaption)
+    if (!context.playButton)
+        return plan;
+    switch (*context.playButton) {
+    case SelectionOption::Specific:
         planProgramme(context, ProgrammeList::Selected, plan);
-    else if (caption == kPlayRandomCaption)
+        break;
+    case SelectionOption::Random:
         planProgramme(context, ProgrammeList::RandomTracks, plan);
-    else if (caption == kPlayRangeCaption)
+        break;
+    case SelectionOption::TrackRange:
         planRange(context, plan);
+        break;
+    }
     return plan;
 }
 
@@ -132,7 +137,7 @@ HandOverPlan PlanHandOver(const HandOverContext& context)
     if (remaining > kHandOverSeconds || !context.programmeActive)
         return plan;
     // The look-ahead follows RandomProgramme, which choosing Specific clears at once, not the
-    // caption PlaySelection goes by.
+    // play button PlaySelection goes by.
     const auto list = context.randomProgramme ? context.randomTracks : context.selected;
     const int count = static_cast<int>(list.size());
     if (context.programmeIndex >= count)

@@ -2,6 +2,7 @@
 
 #include "platform/cdwrapper.h"
 #include "platform/message.h"
+#include "programming/selectionmodes.h"
 
 #include <cstdint>
 #include <optional>
@@ -11,12 +12,13 @@
 
 namespace vantrak {
 
-// The play sequencer's decisions, taken from a snapshot of the window and the device:
+// The play sequencer's decisions, taken from a snapshot of the model and the device:
 // PlanPlaySelection says what PlaySelection does, PlanHandOver what the tick hands over.
 // The window carries a plan out and then enables Timer1, whatever the plan says.
 
 struct SequencerContext {
-    std::u16string_view playSelectedCaption; // trimmed or not
+    // The list PlaySelected plays, as its caption shows; none plays nothing.
+    std::optional<SelectionOption> playButton;
     bool autoCloseOnPlay = false;
     int deviceMode = 0;
     int discTracks = 0; // the device's number of tracks
@@ -28,7 +30,7 @@ struct SequencerContext {
 };
 
 enum class SequencerStep {
-    Nothing, // the caption names no play mode
+    Nothing, // no list to play
     EmptyProgramme, // the message, nothing else
     NoDisc, // dropped; ProgrammeActive cleared
     EndOfProgramme, // flags cleared, then FullStop

@@ -83,8 +83,7 @@ TEST_F(ListTotals, ManyLongEntriesDoNotOverflow)
 
 TEST(FitMessage, SorryWhenTheListIsLongerThanTheTape)
 {
-    const Message message
-        = FitMessage(SelectionOption::Specific, 31 * 60 + 10, FitCaption(TapeLength::Thirty));
+    const Message message = FitMessage(SelectionOption::Specific, 31 * 60 + 10, TapeLength::Thirty);
     EXPECT_EQ(message.title,
         u"Vantrak - SORRY, your All Selected Tracks WON'T FIT on a 30 minute tape!!");
     EXPECT_EQ(message.text,
@@ -95,8 +94,7 @@ TEST(FitMessage, SorryWhenTheListIsLongerThanTheTape)
 
 TEST(FitMessage, YesWhenTheListFillsTheTapeExactly)
 {
-    const Message message
-        = FitMessage(SelectionOption::Random, 45 * 60, FitCaption(TapeLength::FortyFive));
+    const Message message = FitMessage(SelectionOption::Random, 45 * 60, TapeLength::FortyFive);
     EXPECT_EQ(message.title, u"Vantrak - YES, All Random Tracks WILL FIT on a 45 minute tape!!!");
     EXPECT_EQ(message.text,
         u"ALL of your chosen All Random Tracks WILL FIT on a 45 minute tape!\n\nA-N-D...you STILL "
@@ -129,18 +127,18 @@ TEST(FitMessage, NamesTheModeAndTheTimeLeftOrMissing)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const Message message = FitMessage(c.option, c.total, FitCaption(c.tape));
+        const Message message = FitMessage(c.option, c.total, c.tape);
         EXPECT_EQ(message.title, c.title);
         EXPECT_TRUE(message.text.starts_with(c.textStart));
         EXPECT_NE(message.text.find(c.figures), std::u16string::npos);
     }
 }
 
-TEST(FitMessage, UnknownCaptionIsATapeOfNothing)
+TEST(FitMessage, NoTapeLengthIsATapeOfNothing)
 {
-    EXPECT_EQ(FitMessage(SelectionOption::Specific, 1, u"Fit").title,
+    EXPECT_EQ(FitMessage(SelectionOption::Specific, 1, std::nullopt).title,
         u"Vantrak - SORRY, your All Selected Tracks WON'T FIT on !");
-    EXPECT_EQ(FitMessage(SelectionOption::Specific, 0, u"Fit").title,
+    EXPECT_EQ(FitMessage(SelectionOption::Specific, 0, std::nullopt).title,
         u"Vantrak - YES, All Selected Tracks WILL FIT on !!");
 }
 

@@ -30,10 +30,10 @@ struct ProgrammeState {
 
 class Sequencer : public ::testing::Test {
 protected:
-    SequencerContext context(std::u16string_view caption) const
+    SequencerContext context(std::optional<SelectionOption> playButton) const
     {
         SequencerContext c;
-        c.playSelectedCaption = caption;
+        c.playButton = playButton;
         c.deviceMode = kModeStopped;
         c.discTracks = static_cast<int>(disc.size());
         c.programmeIndex = state.programmeIndex;
@@ -43,9 +43,9 @@ protected:
         c.toTrackText = toText;
         return c;
     }
-    SequencerPlan play(std::u16string_view caption)
+    SequencerPlan play(std::optional<SelectionOption> playButton)
     {
-        const SequencerPlan plan = PlanPlaySelection(context(caption));
+        const SequencerPlan plan = PlanPlaySelection(context(playButton));
         state.apply(plan);
         return plan;
     }
@@ -79,7 +79,7 @@ TEST_F(Sequencer, PlaysFiveTwoNineEntryByEntryThenStops)
 {
     selected = { disc[4], disc[1], u"9   (09:00) Nine" };
 
-    SequencerPlan plan = play(kPlaySpecificCaption);
+    SequencerPlan plan = play(SelectionOption::Specific);
     EXPECT_EQ(plan.step, SequencerStep::PlayEntry);
     EXPECT_EQ(plan.from, 5);
     EXPECT_EQ(plan.to, 6);
@@ -95,14 +95,14 @@ TEST_F(Sequencer, PlaysFiveTwoNineEntryByEntryThenStops)
 
     EXPECT_EQ(handOver(3), HandOverPlan {});
     EXPECT_EQ(handOver(2), (HandOverPlan { true, 2 }));
-    plan = play(kPlaySpecificCaption);
+    plan = play(SelectionOption::Specific);
     EXPECT_EQ(plan.from, 2);
     EXPECT_EQ(plan.to, 3);
     EXPECT_EQ(plan.highlight, 1);
     EXPECT_EQ(plan.buttons, kMiddle);
 
     EXPECT_EQ(handOver(1), (HandOverPlan { true, 9 }));
-    plan = play(kPlaySpecificCaption);
+    plan = play(SelectionOption::Specific);
     EXPECT_EQ(plan.from, 9);
     EXPECT_EQ(plan.to, std::nullopt); // the last entry plays to the end of the disc
     EXPECT_EQ(plan.buttons, kLastOfSeveral);
@@ -110,7 +110,7 @@ TEST_F(Sequencer, PlaysFiveTwoNineEntryByEntryThenStops)
 
     // No next entry: nothing to seek, and PlaySelection ends the programme.
     EXPECT_EQ(handOver(2), (HandOverPlan { true, std::nullopt }));
-    plan = play(kPlaySpecificCaption);
+    plan = play(SelectionOption::Specific);
     EXPECT_EQ(plan.step, SequencerStep::EndOfProgramme);
     EXPECT_TRUE(plan.fullStop);
     EXPECT_FALSE(plan.play);
@@ -137,7 +137,7 @@ TEST_F(Sequencer, TransportButtonsFollowThePlaceOfTheEntry)
         SCOPED_TRACE(::testing::Message() << c.index << " of " << c.count);
         selected.assign(disc.begin(), disc.begin() + c.count);
         state.programmeIndex = c.index - 1;
-        EXPECT_EQ(play(kPlaySpecificCaption).buttons, c.buttons);
+        EXPECT_EQ(play(SelectionOption::Specific).buttons, c.buttons);
         EXPECT_EQ(state.programmeIndex, c.index);
     }
 }
@@ -145,7 +145,7 @@ TEST_F(Sequencer, TransportButtonsFollowThePlaceOfTheEntry)
 TEST_F(Sequencer, LastTrackOfTheDiscPlaysToTheEnd)
 {
     selected = { disc[11], disc[0] };
-    const SequencerPlan plan = play(kPlaySpecificCaption);
+    const SequencerPlan plan = play(SelectionOption::Specific);
     EXPECT_EQ(plan.from, 12);
     EXPECT_EQ(plan.to, std::nullopt);
 }
@@ -153,9 +153,9 @@ TEST_F(Sequencer, LastTrackOfTheDiscPlaysToTheEnd)
 TEST_F(Sequencer, SameTrackTwiceIsSoughtAndPlayedAgain)
 {
     selected = { disc[3], disc[3], disc[6] };
-    play(kPlaySpecificCaption);
+    play(SelectionOption::Specific);
     EXPECT_EQ(handOver(2), (HandOverPlan { true, 4 }));
-    const SequencerPlan plan = play(kPlaySpecificCaption);
+    const SequencerPlan plan = play(SelectionOption::Specific);
     EXPECT_EQ(plan.from, 4);
     EXPECT_EQ(plan.to, 5);
     EXPECT_EQ(plan.highlight, 1);
@@ -166,11 +166,11 @@ TEST_F(Sequencer, NextOnTheLastEntryEndsAndPrevOnTheFirstRestarts)
     selected = { disc[4], disc[1] };
     state.programmeActive = true;
     state.programmeIndex = 1;
-    EXPECT_EQ(play(kPlaySpecificCaption).step, SequencerStep::EndOfProgramme);
+    EXPECT_EQ(play(SelectionOption::Specific).step, SequencerStep::EndOfProgramme);
 
     state.programmeActive = true;
     state.programmeIndex = ProgrammeIndexForPrev(0);
-    const SequencerPlan plan = play(kPlaySpecificCaption);
+    const SequencerPlan plan = play(SelectionOption::Specific);
     EXPECT_EQ(plan.from, 5);
     EXPECT_EQ(state.programmeIndex, 0);
 }
@@ -189,11 +189,11 @@ TEST_F(Sequencer, PrevStepsBackOneEntry)
     }
 }
 
-TEST_F(Sequencer, RandomCaptionPlaysTheRandomList)
+TEST_F(Sequencer, RandomPlayButtonPlaysTheRandomList)
 {
     selected = { disc[0] };
     randomTracks = { disc[7], disc[2] };
-    const SequencerPlan plan = play(u" &Play Random Tracks ");
+    const SequencerPlan plan = play(SelectionOption::Random);
     EXPECT_EQ(plan.list, ProgrammeList::RandomTracks);
     EXPECT_EQ(plan.from, 8);
     EXPECT_EQ(plan.to, 9);
@@ -205,7 +205,7 @@ TEST_F(Sequencer, ChoosingSpecificDuringARandomProgrammeContinuesInSelected)
 {
     selected = { disc[0], disc[1], disc[2] };
     randomTracks = { disc[9], disc[10], disc[11] };
-    play(kPlayRandomCaption);
+    play(SelectionOption::Random);
     ASSERT_TRUE(state.randomProgramme);
 
     // The Specific layout clears RandomProgramme at once and renames PlaySelected.
@@ -214,13 +214,13 @@ TEST_F(Sequencer, ChoosingSpecificDuringARandomProgrammeContinuesInSelected)
     state.randomProgramme = false;
 
     EXPECT_EQ(handOver(2), (HandOverPlan { true, 2 }));
-    const SequencerPlan plan = play(layout.playSelectedCaption);
+    const SequencerPlan plan = play(layout.playButton);
     EXPECT_EQ(plan.list, ProgrammeList::Selected);
     EXPECT_EQ(plan.from, 2);
     EXPECT_FALSE(state.randomProgramme);
 }
 
-TEST_F(Sequencer, EachModeCaptionSelectsItsPath)
+TEST_F(Sequencer, EachModePlayButtonSelectsItsPath)
 {
     selected = { disc[0] };
     randomTracks = { disc[1] };
@@ -238,29 +238,30 @@ TEST_F(Sequencer, EachModeCaptionSelectsItsPath)
     for (const auto& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.option));
         state = {};
-        EXPECT_EQ(play(LayoutFor(c.option, 1).playSelectedCaption).from, c.from);
+        EXPECT_EQ(play(LayoutFor(c.option, 1).playButton).from, c.from);
     }
-    EXPECT_EQ(play(u"Play").step, SequencerStep::Nothing);
+    EXPECT_EQ(play(std::nullopt).step, SequencerStep::Nothing);
 }
 
 TEST_F(Sequencer, EmptyProgrammeOrNoDiscPlaysNothing)
 {
     struct Case {
         const char* name;
-        std::u16string_view caption;
+        std::optional<SelectionOption> playButton;
         bool withEntries;
         int mode;
         SequencerStep step;
         std::u16string_view message;
     };
     const Case cases[] = {
-        { "specific_empty", kPlaySpecificCaption, false, kModeStopped,
+        { "specific_empty", SelectionOption::Specific, false, kModeStopped,
             SequencerStep::EmptyProgramme,
             u"You have not selected any tracks from the Track List to play!" },
-        { "random_empty", kPlayRandomCaption, false, kModePlaying, SequencerStep::EmptyProgramme,
-            u"You have not selected any random tracks to play!" },
-        { "specific_no_disc", kPlaySpecificCaption, true, kModeOpen, SequencerStep::NoDisc, u"" },
-        { "empty_no_disc", kPlayRandomCaption, false, kModeOpen, SequencerStep::NoDisc, u"" },
+        { "random_empty", SelectionOption::Random, false, kModePlaying,
+            SequencerStep::EmptyProgramme, u"You have not selected any random tracks to play!" },
+        { "specific_no_disc", SelectionOption::Specific, true, kModeOpen, SequencerStep::NoDisc,
+            u"" },
+        { "empty_no_disc", SelectionOption::Random, false, kModeOpen, SequencerStep::NoDisc, u"" },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -268,7 +269,7 @@ TEST_F(Sequencer, EmptyProgrammeOrNoDiscPlaysNothing)
         randomTracks = selected;
         state = {};
         state.programmeActive = true;
-        SequencerContext in = context(c.caption);
+        SequencerContext in = context(c.playButton);
         in.deviceMode = c.mode;
         const SequencerPlan plan = PlanPlaySelection(in);
         state.apply(plan);
@@ -312,7 +313,7 @@ TEST_F(Sequencer, RangesPlayFromTheFirstToTheStartOfTheTrackAfterTheLast)
         state.randomProgramme = true;
         fromText = std::u16string(c.from);
         toText = std::u16string(c.to);
-        const SequencerPlan plan = play(kPlayRangeCaption);
+        const SequencerPlan plan = play(SelectionOption::TrackRange);
         EXPECT_EQ(plan.step, SequencerStep::PlayRange);
         EXPECT_EQ(plan.from, c.deviceFrom);
         EXPECT_EQ(plan.to, c.deviceTo);
@@ -341,7 +342,7 @@ TEST_F(Sequencer, ReversedRangeIsRefusedWithoutACommand)
         state = {};
         fromText = std::u16string(c.from);
         toText = std::u16string(c.to);
-        const SequencerPlan plan = play(kPlayRangeCaption);
+        const SequencerPlan plan = play(SelectionOption::TrackRange);
         EXPECT_EQ(plan.step, SequencerStep::RangeRejected);
         ASSERT_TRUE(plan.message);
         EXPECT_EQ(plan.message->text,
@@ -363,21 +364,21 @@ TEST_F(Sequencer, AutoCloseHidesTheSelectionAreaOnEveryRun)
     toText = u"4";
     struct Case {
         const char* name;
-        std::u16string_view caption;
+        std::optional<SelectionOption> playButton;
         int index;
     };
     const Case cases[] = {
-        { "entry", kPlaySpecificCaption, -1 },
-        { "end_of_programme", kPlaySpecificCaption, 0 },
-        { "empty_programme", kPlayRandomCaption, -1 },
-        { "rejected_range", kPlayRangeCaption, -1 },
-        { "unknown_caption", u"", -1 },
+        { "entry", SelectionOption::Specific, -1 },
+        { "end_of_programme", SelectionOption::Specific, 0 },
+        { "empty_programme", SelectionOption::Random, -1 },
+        { "rejected_range", SelectionOption::TrackRange, -1 },
+        { "no_list", std::nullopt, -1 },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         for (bool autoClose : { false, true }) {
             state.programmeIndex = c.index;
-            SequencerContext in = context(c.caption);
+            SequencerContext in = context(c.playButton);
             in.autoCloseOnPlay = autoClose;
             EXPECT_EQ(PlanPlaySelection(in).hideSelectionWindow, autoClose);
         }

@@ -35,7 +35,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_fastScan(*this)
     , m_standby(*this)
     , m_playerDialogs(*this)
-    , m_trackProgramming(*this)
+    , m_trackProgramming(*this, m_model, m_device, m_writes, m_services, m_transport, *this, this)
     , m_discCatalogue(*this)
     , m_appearance(*this)
     , m_windowActions(*this, menus, m_writes, m_model.options)
@@ -75,7 +75,32 @@ void Music::setCollapsedHeight()
 
 void Music::wireHandlers()
 {
-    m_trackProgramming.wire();
+    m_trackProgramming.wire({
+        .TL = TL,
+        .TrackList = TrackList,
+        .S = S,
+        .Selected = Selected,
+        .RandomTracks = RandomTracks,
+        .SelectAll = SelectAll,
+        .Specific = Specific,
+        .TrackRange = TrackRange,
+        .Random = Random,
+        .CompletelyRandom = CompletelyRandom,
+        .Reverse = Reverse,
+        .JumbleSelect = JumbleSelect,
+        .RevSelect = RevSelect,
+        .Label1 = Label1,
+        .FromTrack = FromTrack,
+        .Label2 = Label2,
+        .ToTrack = ToTrack,
+        .PlaySelected = PlaySelected,
+        .FitToTape = FitToTape,
+        .FitCap = FitCap,
+        .TapeLength = TapeLength,
+        .SongTitle = SongTitle,
+        .DoPlay = menus.DoPlay,
+        .DoPlayRandom = menus.DoPlayRandom,
+    });
     m_shellCommands.wire(Volume, m_trackProgramming.randomOrders().rand());
     Sound->PrevClick = [this](bool& cancel) { m_transport.Prev_Click(cancel); };
     Sound->NextClick = [this](bool& cancel) { m_transport.Next_Click(cancel); };

@@ -49,7 +49,10 @@ constexpr QLatin1String kWindowCaption("Vantrak 2.0");
 // The Player main window, the hub of the program: it creates every control of the window,
 // owns the player model and the handler groups, and wires control events to them. Each group
 // gets the narrow part of the window it needs, as the shared panel and its own host.
-class Music final : public QMainWindow, public PlayerPanel, private CloseHost {
+class Music final : public QMainWindow,
+                    public PlayerPanel,
+                    private CloseHost,
+                    private SelectionAreaHost {
     Q_OBJECT
 public:
     Music(Services services, CdDevice& device, QWidget* parent = nullptr);
@@ -103,7 +106,7 @@ public:
     void ScanLock_Click();
     void SwitchScanLockOff() override;
     void OpenSelectionWindow();
-    void HideSelectionWindow();
+    void HideSelectionWindow() override;
     void SetTapeLength(int choice);
     void PlaceLocatorClosed();
     void PaintLocatorButton(std::uint32_t bgr);

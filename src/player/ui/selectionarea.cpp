@@ -160,7 +160,7 @@ void Music::SetTapeLength(int choice)
     using Tape = vantrak::TapeLength; // not the button of the same name
     constexpr Tape kChoices[] = { Tape::Thirty, Tape::FortyFive, Tape::Sixty };
     const Tape length = choice >= 1 && choice <= 3 ? kChoices[choice - 1] : Tape::FortyFive;
-    m_writes.setText(FitCap, QString::fromStdU16String(FitCaption(length)));
+    ShowTapeLength(m_writes, m_programme, FitCap, length);
 }
 
 } // namespace vantrak

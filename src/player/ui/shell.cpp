@@ -21,9 +21,8 @@ namespace vantrak {
 
 namespace {
 
-int tapeChoiceOf(const QString& caption)
+int tapeChoiceOf(std::optional<TapeLength> length)
 {
-    const auto length = TapeLengthOf(caption.toStdU16String());
     return length ? static_cast<int>(*length) + kTape30Minutes : 0;
 }
 
@@ -41,7 +40,7 @@ void Music::SaveSettings()
     s.IconClockOn = m_options.IconClockOn;
     s.blackChecked = menus.DoBlack->isChecked();
     s.FramesShown = m_options.FramesShown;
-    s.tape = tapeChoiceOf(FitCap->text());
+    s.tape = tapeChoiceOf(m_programme.Tape);
     s.checkedFrameColor = m_appearance.checkedFrameColorNumber();
     s.SuppressMessages = m_options.SuppressMessages;
     s.ScanLockInterval = m_options.ScanLockInterval;

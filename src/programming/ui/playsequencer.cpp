@@ -3,10 +3,14 @@
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "platform/ui/dialogsupport.h"
+#include "player/playermodel.h"
 #include "player/readoutrules.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/transport.h"
 #include "programming/sequencer.h"
 #include "programming/ui/listlines.h"
+#include "programming/ui/programmingcontrols.h"
 #include "programming/ui/selection.h"
 
 #include <QLabel>
@@ -16,50 +20,59 @@
 
 namespace vantrak {
 
-PlaySequencer::PlaySequencer(Music& music)
-    : m_music(music)
+PlaySequencer::PlaySequencer(const ProgrammingControls& controls, PlayerModel& model,
+    CdDevice& device, ControlWrites& writes, MessageBoxes& boxes, PlayerPanel& panel,
+    SelectionAreaHost& host, Selection& selection, Transport& transport)
+    : m_controls(controls)
+    , m_model(model)
+    , m_device(device)
+    , m_writes(writes)
+    , m_boxes(boxes)
+    , m_panel(panel)
+    , m_host(host)
+    , m_selection(selection)
+    , m_transport(transport)
 {
 }
 
 void PlaySequencer::PlaySelection()
 {
-    const TrackLines selected = linesOf(m_music.Selected);
-    const TrackLines randomTracks = linesOf(m_music.RandomTracks);
-    const std::u16string caption = toU16(m_music.PlaySelected->text());
-    const std::u16string fromText = toU16(m_music.FromTrack->text());
-    const std::u16string toText = toU16(m_music.ToTrack->text());
-    auto& device = m_music.device();
+    const TrackLines selected = linesOf(m_controls.Selected);
+    const TrackLines randomTracks = linesOf(m_controls.RandomTracks);
+    // The range boxes are what the user typed.
+    const std::u16string fromText = toU16(m_controls.FromTrack->text());
+    const std::u16string toText = toU16(m_controls.ToTrack->text());
 
     SequencerContext context;
-    context.playSelectedCaption = caption;
-    context.autoCloseOnPlay = m_music.options().AutoCloseOnPlay;
-    context.deviceMode = device.Mode();
-    context.discTracks = device.Tracks();
-    context.programmeIndex = m_music.programme().ProgrammeIndex;
+    context.playButton = m_model.programme.PlayButton;
+    context.autoCloseOnPlay = m_model.options.AutoCloseOnPlay;
+    context.deviceMode = m_device.Mode();
+    context.discTracks = m_device.Tracks();
+    context.programmeIndex = m_model.programme.ProgrammeIndex;
     context.selected = selected;
     context.randomTracks = randomTracks;
     context.fromTrackText = fromText;
     context.toTrackText = toText;
     carryOut(PlanPlaySelection(context));
-    m_music.enableTimer1(true);
+    m_panel.enableTimer1(true);
 }
 
 void PlaySequencer::carryOut(const SequencerPlan& plan)
 {
-    auto& device = m_music.device();
-    auto& programme = m_music.programme();
-    auto& player = m_music.player();
-    auto& writes = m_music.writes();
+    auto& device = m_device;
+    auto& programme = m_model.programme;
+    auto& player = m_model.player;
+    auto& writes = m_writes;
 
     if (plan.hideSelectionWindow)
-        m_music.HideSelectionWindow();
+        m_host.HideSelectionWindow();
     if (plan.message)
-        showMessage(m_music.services().boxes, *plan.message);
+        showMessage(m_boxes, *plan.message);
 
     if (plan.programmeActive)
         programme.ProgrammeActive = *plan.programmeActive;
     if (plan.enablePlaySelected)
-        writes.setEnabled(m_music.PlaySelected, true);
+        writes.setEnabled(m_controls.PlaySelected, true);
     if (plan.programmeIndex)
         programme.ProgrammeIndex = *plan.programmeIndex;
     if (plan.playing)
@@ -69,9 +82,9 @@ void PlaySequencer::carryOut(const SequencerPlan& plan)
     if (plan.rangeActive)
         programme.RangeActive = *plan.rangeActive;
     if (plan.focusFromTrack)
-        m_music.FromTrack->setFocus(Qt::OtherFocusReason);
+        m_controls.FromTrack->setFocus(Qt::OtherFocusReason);
     if (plan.fullStop)
-        m_music.transport().FullStop();
+        m_transport.FullStop();
 
     if (plan.step != SequencerStep::PlayEntry && plan.step != SequencerStep::PlayRange)
         return;
@@ -81,7 +94,7 @@ void PlaySequencer::carryOut(const SequencerPlan& plan)
     if (plan.to)
         device.setTo(*plan.to);
     if (plan.step == SequencerStep::PlayRange) {
-        m_music.setCurrentTrack(toQString(*plan.currentTrack));
+        m_panel.setCurrentTrack(toQString(*plan.currentTrack));
         device.setTrack(*plan.selectTrack);
         IssueCommand(device, DeviceCommand::Play);
         programme.RandomProgramme = false;
@@ -89,16 +102,16 @@ void PlaySequencer::carryOut(const SequencerPlan& plan)
     }
 
     QListWidget* list
-        = plan.list == ProgrammeList::Selected ? m_music.Selected : m_music.RandomTracks;
+        = plan.list == ProgrammeList::Selected ? m_controls.Selected : m_controls.RandomTracks;
     writes.setCurrentRow(list, *plan.highlight);
     device.setTrack(*plan.selectTrack);
     const TransportSet& b = *plan.buttons;
-    m_music.SetTransportButtons({ b.prev, b.next, b.play, b.pause, b.stop, b.eject });
+    m_panel.SetTransportButtons({ b.prev, b.next, b.play, b.pause, b.stop, b.eject });
     programme.RandomProgramme = *plan.randomProgramme;
-    writes.setText(m_music.SongTitle, toQString(*plan.songTitle));
+    writes.setText(m_controls.SongTitle, toQString(*plan.songTitle));
     IssueCommand(device, DeviceCommand::Play);
     player.TrackLengthSeconds = TrackLengthInSeconds(device.TrackLength());
-    m_music.setCurrentTrack(toQString(*plan.currentTrack));
+    m_panel.setCurrentTrack(toQString(*plan.currentTrack));
 }
 
 void PlaySequencer::HandOver(long trackLengthSeconds, std::int32_t position)
@@ -106,9 +119,9 @@ void PlaySequencer::HandOver(long trackLengthSeconds, std::int32_t position)
     // Most ticks are far from an entry's end: spare them copying the lists.
     if (trackLengthSeconds - SecondsIntoTrack(position) > kHandOverSeconds)
         return;
-    const auto& programme = m_music.programme();
-    const TrackLines selected = linesOf(m_music.Selected);
-    const TrackLines randomTracks = linesOf(m_music.RandomTracks);
+    const auto& programme = m_model.programme;
+    const TrackLines selected = linesOf(m_controls.Selected);
+    const TrackLines randomTracks = linesOf(m_controls.RandomTracks);
 
     HandOverContext context;
     context.trackLengthSeconds = trackLengthSeconds;
@@ -125,33 +138,32 @@ void PlaySequencer::HandOver(long trackLengthSeconds, std::int32_t position)
     if (plan.seekTrack) {
         // Move the drive to the next entry's track ahead of the play that starts it, and keep
         // the tick from handing over twice before that play has begun.
-        auto& device = m_music.device();
-        device.setTo(*plan.seekTrack);
-        device.setTrack(*plan.seekTrack);
-        IssueCommand(device, DeviceCommand::Seek);
-        m_music.player().TrackLengthSeconds = TrackLengthInSeconds(device.TrackLength());
-        m_music.enableTimer1(false);
+        m_device.setTo(*plan.seekTrack);
+        m_device.setTrack(*plan.seekTrack);
+        IssueCommand(m_device, DeviceCommand::Seek);
+        m_model.player.TrackLengthSeconds = TrackLengthInSeconds(m_device.TrackLength());
+        m_panel.enableTimer1(false);
     }
     PlaySelection();
 }
 
 void PlaySequencer::DoPlay_Click()
 {
-    m_music.trackProgramming().selection().choose(SelectionOption::Specific);
-    m_music.programme().ProgrammeIndex = -1;
-    IssueCommand(m_music.device(), DeviceCommand::Stop);
-    m_music.player().Playing = false;
+    m_selection.choose(SelectionOption::Specific);
+    m_model.programme.ProgrammeIndex = -1;
+    IssueCommand(m_device, DeviceCommand::Stop);
+    m_model.player.Playing = false;
     PlaySelection();
 }
 
 void PlaySequencer::DoPlayRandom_Click()
 {
-    m_music.trackProgramming().selection().choose(SelectionOption::Random);
-    m_music.setStatus(kStatusPaused);
-    m_music.player().Paused = true;
-    m_music.programme().ProgrammeIndex = -1;
-    IssueCommand(m_music.device(), DeviceCommand::Stop);
-    m_music.player().Playing = false;
+    m_selection.choose(SelectionOption::Random);
+    m_panel.setStatus(kStatusPaused);
+    m_model.player.Paused = true;
+    m_model.programme.ProgrammeIndex = -1;
+    IssueCommand(m_device, DeviceCommand::Stop);
+    m_model.player.Playing = false;
     PlaySelection();
 }
 

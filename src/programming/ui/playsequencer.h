@@ -4,14 +4,33 @@
 
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class MessageBoxes;
+class PlayerModel;
+class PlayerPanel;
+class Selection;
+class Transport;
+struct ProgrammingControls;
 struct SequencerPlan;
+
+// What the sequencer asks of the window: to close the selection area when a play starts and
+// the user wants it closed then.
+class SelectionAreaHost {
+public:
+    virtual void HideSelectionWindow() = 0;
+
+protected:
+    ~SelectionAreaHost() = default;
+};
 
 // Plays the selection: a programme entry by entry, or a track range as one command. Every
 // path leaves Timer1 enabled, because the tick switches it off before handing over.
 class PlaySequencer final {
 public:
-    explicit PlaySequencer(Music& music);
+    PlaySequencer(const ProgrammingControls& controls, PlayerModel& model, CdDevice& device,
+        ControlWrites& writes, MessageBoxes& boxes, PlayerPanel& panel, SelectionAreaHost& host,
+        Selection& selection, Transport& transport);
 
     void PlaySelection();
     void PlaySelected_Click() { PlaySelection(); }
@@ -26,7 +45,15 @@ public:
 private:
     void carryOut(const SequencerPlan& plan);
 
-    Music& m_music;
+    const ProgrammingControls& m_controls;
+    PlayerModel& m_model;
+    CdDevice& m_device;
+    ControlWrites& m_writes;
+    MessageBoxes& m_boxes;
+    PlayerPanel& m_panel;
+    SelectionAreaHost& m_host;
+    Selection& m_selection;
+    Transport& m_transport;
 };
 
 } // namespace vantrak

@@ -3,18 +3,26 @@
 #include "platform/cddevice.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogsupport.h"
-#include "player/ui/music.h"
+#include "platform/ui/services.h"
+#include "player/playermodel.h"
+#include "player/ui/controlwrites.h"
 #include "programming/selectionmodes.h"
 #include "programming/ui/listlines.h"
+#include "programming/ui/programmingcontrols.h"
 
 #include <QListWidget>
 #include <QPushButton>
 
 namespace vantrak {
 
-RandomOrders::RandomOrders(Music& music)
-    : m_music(music)
-    , m_rand(music.services().boxes, music.services().dialogs, music.services().pointer, &music)
+RandomOrders::RandomOrders(const ProgrammingControls& controls, PlayerModel& model,
+    CdDevice& device, ControlWrites& writes, const Services& services, QWidget* mainWindow)
+    : m_controls(controls)
+    , m_model(model)
+    , m_device(device)
+    , m_writes(writes)
+    , m_services(services)
+    , m_rand(services.boxes, services.dialogs, services.pointer, mainWindow)
 {
 }
 
@@ -22,10 +30,10 @@ void RandomOrders::showCriteria(bool fromSelected)
 {
     m_rand.state().RandomFromSelected = fromSelected;
     const RandLoad load {
-        static_cast<std::size_t>(m_music.RandomTracks->count()),
-        static_cast<std::size_t>(m_music.TrackList->count()),
+        static_cast<std::size_t>(m_controls.RandomTracks->count()),
+        static_cast<std::size_t>(m_controls.TrackList->count()),
     };
-    m_rand.Show(load, static_cast<std::size_t>(m_music.Selected->count()), m_music.readOutNumber());
+    m_rand.Show(load, static_cast<std::size_t>(m_controls.Selected->count()), m_model.tracks());
 }
 
 RandomCriteria RandomOrders::criteria()
@@ -40,19 +48,19 @@ void RandomOrders::CompletelyRandom_Click()
     m_rand.Unload();
     if (m_rand.state().RandomCriteriaResult == kCriteriaCancelled)
         return;
-    auto& pointer = m_music.services().pointer;
+    auto& pointer = m_services.pointer;
     pointer.setBusy(true);
-    setLines(m_music.RandomTracks,
-        CompletelyRandom(linesOf(m_music.TrackList), criteria(), m_music.readOutNumber(),
-            m_music.services().random));
+    setLines(m_controls.RandomTracks,
+        CompletelyRandom(
+            linesOf(m_controls.TrackList), criteria(), m_model.tracks(), m_services.random));
     pointer.setBusy(false);
 }
 
 void RandomOrders::JumbleSelect_Click()
 {
-    const TrackLines selected = linesOf(m_music.Selected);
+    const TrackLines selected = linesOf(m_controls.Selected);
     if (const auto refusal = NothingToJumble(selected)) {
-        showMessage(m_music.services().boxes, *refusal);
+        showMessage(m_services.boxes, *refusal);
         return;
     }
     showCriteria(true);
@@ -61,35 +69,35 @@ void RandomOrders::JumbleSelect_Click()
         return;
     }
     // Accepted, Rand stays loaded but hidden: the next opening shows what was left there.
-    auto& pointer = m_music.services().pointer;
+    auto& pointer = m_services.pointer;
     pointer.setBusy(true);
-    setLines(m_music.RandomTracks,
-        JumbleSelected(selected, criteria(), m_music.device().Tracks(), m_music.services().random));
+    setLines(m_controls.RandomTracks,
+        JumbleSelected(selected, criteria(), m_device.Tracks(), m_services.random));
     pointer.setBusy(false);
-    m_music.writes().setEnabled(m_music.PlaySelected, true);
+    m_writes.setEnabled(m_controls.PlaySelected, true);
 }
 
 void RandomOrders::makeRandomPlayable()
 {
-    m_music.writes().setText(m_music.PlaySelected, toQString(kPlayRandomCaption));
-    m_music.writes().setEnabled(m_music.PlaySelected, true);
+    ShowPlayButton(m_writes, m_model.programme, m_controls.PlaySelected, SelectionOption::Random);
+    m_writes.setEnabled(m_controls.PlaySelected, true);
 }
 
 void RandomOrders::Reverse_Click()
 {
     makeRandomPlayable();
-    setLines(m_music.RandomTracks, Reversed(linesOf(m_music.TrackList)));
+    setLines(m_controls.RandomTracks, Reversed(linesOf(m_controls.TrackList)));
 }
 
 void RandomOrders::RevSelect_Click()
 {
-    const TrackLines selected = linesOf(m_music.Selected);
+    const TrackLines selected = linesOf(m_controls.Selected);
     if (const auto refusal = NothingToJumble(selected)) {
-        showMessage(m_music.services().boxes, *refusal);
+        showMessage(m_services.boxes, *refusal);
         return;
     }
     makeRandomPlayable();
-    setLines(m_music.RandomTracks, Reversed(selected));
+    setLines(m_controls.RandomTracks, Reversed(selected));
 }
 
 } // namespace vantrak

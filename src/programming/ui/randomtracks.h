@@ -2,15 +2,23 @@
 
 #include "programming/ui/randform.h"
 
+class QWidget;
+
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class PlayerModel;
+struct ProgrammingControls;
+struct Services;
 
 // The four buttons that fill RandomTracks: two random orders under the criteria dialog Rand,
 // and the two reversed orders. None of them starts or stops play.
 class RandomOrders final {
 public:
-    explicit RandomOrders(Music& music);
+    // Rand opens over `mainWindow`.
+    RandomOrders(const ProgrammingControls& controls, PlayerModel& model, CdDevice& device,
+        ControlWrites& writes, const Services& services, QWidget* mainWindow);
 
     void CompletelyRandom_Click();
     void JumbleSelect_Click();
@@ -24,7 +32,11 @@ private:
     RandomCriteria criteria();
     void makeRandomPlayable();
 
-    Music& m_music;
+    const ProgrammingControls& m_controls;
+    PlayerModel& m_model;
+    CdDevice& m_device;
+    ControlWrites& m_writes;
+    const Services& m_services;
     RandForm m_rand;
 };
 

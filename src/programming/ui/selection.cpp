@@ -1,9 +1,11 @@
 #include "programming/ui/selection.h"
 
 #include "platform/ui/dialogsupport.h"
-#include "player/ui/music.h"
+#include "player/playerstate.h"
+#include "player/ui/controlwrites.h"
 #include "programming/selectionlists.h"
 #include "programming/ui/listlines.h"
+#include "programming/ui/programmingcontrols.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,110 +16,116 @@
 
 namespace vantrak {
 
-Selection::Selection(Music& music)
-    : m_music(music)
+Selection::Selection(const ProgrammingControls& controls, ProgrammeState& programme,
+    ControlWrites& writes, MessageBoxes& boxes)
+    : m_controls(controls)
+    , m_programme(programme)
+    , m_writes(writes)
+    , m_boxes(boxes)
 {
 }
 
 void Selection::Specific_Click()
 {
-    applyLayout(LayoutFor(SelectionOption::Specific, m_music.Selected->count()));
+    applyLayout(SelectionOption::Specific);
 }
 
 void Selection::TrackRange_Click()
 {
-    applyLayout(LayoutFor(SelectionOption::TrackRange, m_music.Selected->count()));
+    applyLayout(SelectionOption::TrackRange);
 }
 
 void Selection::Random_Click()
 {
-    applyLayout(LayoutFor(SelectionOption::Random, m_music.Selected->count()));
+    applyLayout(SelectionOption::Random);
 }
 
-void Selection::applyLayout(const ModeLayout& layout)
+void Selection::applyLayout(SelectionOption option)
 {
-    auto& w = m_music.writes();
-    m_music.programme().PlayMode = layout.playMode;
-    w.setVisible(m_music.TrackList, layout.trackListShown);
-    w.setVisible(m_music.TL, layout.trackListShown);
-    w.setVisible(m_music.Selected, layout.selectedShown);
-    w.setVisible(m_music.S, layout.listLabelShown);
+    const auto& c = m_controls;
+    auto& w = m_writes;
+    const ModeLayout layout = LayoutFor(option, c.Selected->count());
+    m_programme.PlayMode = layout.playMode;
+    w.setVisible(c.TrackList, layout.trackListShown);
+    w.setVisible(c.TL, layout.trackListShown);
+    w.setVisible(c.Selected, layout.selectedShown);
+    w.setVisible(c.S, layout.listLabelShown);
     if (layout.listLabelShown)
-        w.setText(m_music.S, toQString(layout.listLabelCaption));
-    w.setVisible(m_music.RandomTracks, layout.randomTracksShown);
-    w.setEnabled(m_music.RandomTracks, layout.randomTracksShown);
+        w.setText(c.S, toQString(layout.listLabelCaption));
+    w.setVisible(c.RandomTracks, layout.randomTracksShown);
+    w.setEnabled(c.RandomTracks, layout.randomTracksShown);
     if (layout.randomTracksShown)
-        m_music.RandomTracks->raise();
-    for (QPushButton* button : { m_music.CompletelyRandom, m_music.Reverse }) {
+        c.RandomTracks->raise();
+    for (QPushButton* button : { c.CompletelyRandom, c.Reverse }) {
         w.setVisible(button, layout.discGeneratorsShown);
         w.setEnabled(button, layout.discGeneratorsShown);
     }
-    for (QPushButton* button : { m_music.JumbleSelect, m_music.RevSelect }) {
+    for (QPushButton* button : { c.JumbleSelect, c.RevSelect }) {
         w.setVisible(button, layout.selectedGeneratorsShown);
         w.setEnabled(button, layout.selectedGeneratorsEnabled);
     }
-    for (QWidget* range : std::initializer_list<QWidget*> {
-             m_music.FromTrack, m_music.ToTrack, m_music.Label1, m_music.Label2 })
+    for (QWidget* range :
+        std::initializer_list<QWidget*> { c.FromTrack, c.ToTrack, c.Label1, c.Label2 })
         w.setVisible(range, layout.rangeBoxesShown);
-    w.setText(m_music.PlaySelected, toQString(layout.playSelectedCaption));
+    ShowPlayButton(w, m_programme, c.PlaySelected, layout.playButton);
     if (layout.enablePlaySelected)
-        w.setEnabled(m_music.PlaySelected, true);
+        w.setEnabled(c.PlaySelected, true);
     if (layout.clearRandomProgramme)
-        m_music.programme().RandomProgramme = false;
+        m_programme.RandomProgramme = false;
 }
 
 void Selection::SelectAll_Click()
 {
-    auto& programme = m_music.programme();
-    TrackLines selected = linesOf(m_music.Selected);
+    auto& programme = m_programme;
+    TrackLines selected = linesOf(m_controls.Selected);
     if (const auto question = SelectAllQuestion(selected, programme.PlayMode)) {
-        if (showMessage(m_music.services().boxes, *question) != kIdYes) {
+        if (showMessage(m_boxes, *question) != kIdYes) {
             // Back to the mode the user came from; Selected stays as it was.
             if (const auto previous = OptionForPlayMode(programme.PlayMode))
                 choose(*previous);
             return;
         }
     }
-    SelectAll(selected, linesOf(m_music.TrackList));
-    setLines(m_music.Selected, selected);
+    SelectAll(selected, linesOf(m_controls.TrackList));
+    setLines(m_controls.Selected, selected);
     chooseAndRun(SelectionOption::Specific);
     programme.PlayMode = kPlayModeAllTracks;
 }
 
 void Selection::TrackList_DblClick()
 {
-    const QListWidgetItem* item = m_music.TrackList->currentItem();
+    const QListWidgetItem* item = m_controls.TrackList->currentItem();
     if (!item)
         return;
     const std::u16string line = toU16(item->text());
-    if (const auto question = AddTrackQuestion(linesOf(m_music.Selected), line)) {
-        if (showMessage(m_music.services().boxes, *question) != kIdYes)
+    if (const auto question = AddTrackQuestion(linesOf(m_controls.Selected), line)) {
+        if (showMessage(m_boxes, *question) != kIdYes)
             return;
     }
-    m_music.Selected->addItem(toQString(line));
-    m_music.writes().setCurrentRow(m_music.Selected, m_music.Selected->count() - 1);
+    m_controls.Selected->addItem(toQString(line));
+    m_writes.setCurrentRow(m_controls.Selected, m_controls.Selected->count() - 1);
 }
 
 void Selection::Selected_DblClick()
 {
-    const int highlighted = m_music.Selected->currentRow();
-    TrackLines selected = linesOf(m_music.Selected);
+    const int highlighted = m_controls.Selected->currentRow();
+    TrackLines selected = linesOf(m_controls.Selected);
     const auto question = RemoveSelectedQuestion(selected, highlighted);
-    if (!question || showMessage(m_music.services().boxes, *question) != kIdYes)
+    if (!question || showMessage(m_boxes, *question) != kIdYes)
         return;
     const auto next = RemoveSelected(selected, highlighted);
-    delete m_music.Selected->takeItem(highlighted);
-    m_music.writes().setCurrentRow(m_music.Selected, next.value_or(-1));
+    delete m_controls.Selected->takeItem(highlighted);
+    m_writes.setCurrentRow(m_controls.Selected, next.value_or(-1));
 }
 
 void Selection::RandomTracks_DblClick()
 {
-    const int highlighted = m_music.RandomTracks->currentRow();
-    const auto question = RemoveRandomQuestion(linesOf(m_music.RandomTracks), highlighted);
-    if (!question || showMessage(m_music.services().boxes, *question) != kIdYes)
+    const int highlighted = m_controls.RandomTracks->currentRow();
+    const auto question = RemoveRandomQuestion(linesOf(m_controls.RandomTracks), highlighted);
+    if (!question || showMessage(m_boxes, *question) != kIdYes)
         return;
-    delete m_music.RandomTracks->takeItem(highlighted);
-    m_music.writes().setCurrentRow(m_music.RandomTracks, -1);
+    delete m_controls.RandomTracks->takeItem(highlighted);
+    m_writes.setCurrentRow(m_controls.RandomTracks, -1);
 }
 
 void Selection::choose(SelectionOption option, bool focus)
@@ -171,13 +179,13 @@ QRadioButton* Selection::optionButton(SelectionOption option) const
 {
     switch (option) {
     case SelectionOption::Specific:
-        return m_music.Specific;
+        return m_controls.Specific;
     case SelectionOption::TrackRange:
-        return m_music.TrackRange;
+        return m_controls.TrackRange;
     case SelectionOption::Random:
         break;
     }
-    return m_music.Random;
+    return m_controls.Random;
 }
 
 } // namespace vantrak

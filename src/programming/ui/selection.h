@@ -8,14 +8,18 @@ class QRadioButton;
 
 namespace vantrak {
 
-class Music;
+class ControlWrites;
+class MessageBoxes;
 struct ModeLayout;
+struct ProgrammeState;
+struct ProgrammingControls;
 
 // The selection area's handlers: the four mode options with their layouts, Select All,
 // adding to and removing from the programme lists.
 class Selection final {
 public:
-    explicit Selection(Music& music);
+    Selection(const ProgrammingControls& controls, ProgrammeState& programme, ControlWrites& writes,
+        MessageBoxes& boxes);
 
     void Specific_Click();
     void TrackRange_Click();
@@ -37,11 +41,14 @@ public:
     std::optional<SelectionOption> selectedOption() const;
 
 private:
-    void applyLayout(const ModeLayout& layout);
+    void applyLayout(SelectionOption option);
     QRadioButton* optionButton(SelectionOption option) const;
     void runClickHandler(SelectionOption option);
 
-    Music& m_music;
+    const ProgrammingControls& m_controls;
+    ProgrammeState& m_programme;
+    ControlWrites& m_writes;
+    MessageBoxes& m_boxes;
 };
 
 } // namespace vantrak

@@ -3,9 +3,12 @@
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/dialogsupport.h"
-#include "player/ui/music.h"
+#include "platform/ui/services.h"
+#include "player/playerstate.h"
+#include "player/ui/controlwrites.h"
 #include "programming/fittotape.h"
 #include "programming/ui/listlines.h"
+#include "programming/ui/programmingcontrols.h"
 #include "programming/ui/tapesdialog.h"
 
 #include <QLabel>
@@ -16,66 +19,70 @@
 
 namespace vantrak {
 
-TapeFit::TapeFit(Music& music)
-    : m_music(music)
+TapeFit::TapeFit(const ProgrammingControls& controls, ProgrammeState& programme,
+    ControlWrites& writes, const Services& services, QWidget* mainWindow)
+    : m_controls(controls)
+    , m_programme(programme)
+    , m_writes(writes)
+    , m_services(services)
+    , m_mainWindow(mainWindow)
 {
 }
 
 SelectionOption TapeFit::measuredOption() const
 {
-    if (m_music.Random->isChecked())
+    if (m_controls.Random->isChecked())
         return SelectionOption::Random;
-    if (m_music.Specific->isChecked())
+    if (m_controls.Specific->isChecked())
         return SelectionOption::Specific;
     return SelectionOption::TrackRange;
 }
 
 long TapeFit::measuredTotal(SelectionOption option) const
 {
-    const TrackLines selected = linesOf(m_music.Selected);
-    const TrackLines randomTracks = linesOf(m_music.RandomTracks);
-    const TrackLines trackList = linesOf(m_music.TrackList);
-    const std::u16string fromText = toU16(m_music.FromTrack->text());
-    const std::u16string toText = toU16(m_music.ToTrack->text());
+    const TrackLines selected = linesOf(m_controls.Selected);
+    const TrackLines randomTracks = linesOf(m_controls.RandomTracks);
+    const TrackLines trackList = linesOf(m_controls.TrackList);
+    // The range boxes are what the user typed.
+    const std::u16string fromText = toU16(m_controls.FromTrack->text());
+    const std::u16string toText = toU16(m_controls.ToTrack->text());
     return ListTotal({ option, selected, randomTracks, trackList, fromText, toText });
 }
 
 void TapeFit::FitToTape_Click()
 {
-    auto& pointer = m_music.services().pointer;
-    auto& writes = m_music.writes();
+    auto& pointer = m_services.pointer;
     pointer.setBusy(true);
-    writes.setForeColor(m_music.FitCap, kFitCaptionBusyColor);
-    m_music.FitCap->repaint();
+    m_writes.setForeColor(m_controls.FitCap, kFitCaptionBusyColor);
+    m_controls.FitCap->repaint();
 
     const SelectionOption option = measuredOption();
     const long total = measuredTotal(option);
-    const Message message = FitMessage(option, total, toU16(m_music.FitCap->text()));
+    const Message message = FitMessage(option, total, m_programme.Tape);
     pointer.setBusy(false);
-    showMessage(m_music.services().boxes, message);
-    writes.setForeColor(m_music.FitCap, kFitCaptionColor);
+    showMessage(m_services.boxes, message);
+    m_writes.setForeColor(m_controls.FitCap, kFitCaptionColor);
 }
 
 void TapeFit::FitCap_Click()
 {
-    m_music.services().pointer.setBusy(true);
+    m_services.pointer.setBusy(true);
     FitToTape_Click();
 }
 
 void TapeFit::TapeLength_Click()
 {
-    auto& writes = m_music.writes();
-    m_music.services().pointer.setBusy(true);
-    writes.setEnabled(m_music.TapeLength, false);
+    m_services.pointer.setBusy(true);
+    m_writes.setEnabled(m_controls.TapeLength, false);
 
     const SelectionOption option = measuredOption();
-    TapesDialog tapes(toU16(m_music.FitCap->text()), option, measuredTotal(option),
-        m_music.services().pointer, &m_music);
-    m_music.services().dialogs.run(tapes);
-    writes.setEnabled(m_music.TapeLength, true);
+    TapesDialog tapes(
+        m_programme.Tape, option, measuredTotal(option), m_services.pointer, m_mainWindow);
+    m_services.dialogs.run(tapes);
+    m_writes.setEnabled(m_controls.TapeLength, true);
     if (tapes.result() == QDialog::Accepted) {
         if (const auto length = tapes.chosenLength())
-            writes.setText(m_music.FitCap, toQString(FitCaption(*length)));
+            ShowTapeLength(m_writes, m_programme, m_controls.FitCap, *length);
     }
 }
 

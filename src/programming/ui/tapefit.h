@@ -2,15 +2,23 @@
 
 #include "programming/selectionmodes.h"
 
+class QWidget;
+
 namespace vantrak {
 
-class Music;
+class ControlWrites;
+struct ProgrammeState;
+struct ProgrammingControls;
+struct Services;
 
-// Fit to tape: whether the list about to be played fits on the tape whose length FitCap's
-// caption holds, and the dialog Tapes that changes it. Neither changes a list or the mode.
+// Fit to tape: whether the list about to be played fits on the tape the programme keeps (the
+// one FitCap's caption names), and the dialog Tapes that changes it. Neither changes a list or
+// the mode.
 class TapeFit final {
 public:
-    explicit TapeFit(Music& music);
+    // Tapes opens over `mainWindow`.
+    TapeFit(const ProgrammingControls& controls, ProgrammeState& programme, ControlWrites& writes,
+        const Services& services, QWidget* mainWindow);
 
     void FitToTape_Click();
     void FitCap_Click();
@@ -21,7 +29,11 @@ private:
     SelectionOption measuredOption() const;
     long measuredTotal(SelectionOption option) const;
 
-    Music& m_music;
+    const ProgrammingControls& m_controls;
+    ProgrammeState& m_programme;
+    ControlWrites& m_writes;
+    const Services& m_services;
+    QWidget* m_mainWindow;
 };
 
 } // namespace vantrak

@@ -11,15 +11,15 @@
 
 namespace vantrak {
 
-TapesDialog::TapesDialog(std::u16string_view fitCaption, SelectionOption option, long totalSeconds,
-    BusyPointer& pointer, QWidget* mainWindow)
+TapesDialog::TapesDialog(std::optional<TapeLength> current, SelectionOption option,
+    long totalSeconds, BusyPointer& pointer, QWidget* mainWindow)
     : QDialog(mainWindow)
     , m_pointer(pointer)
 {
     nameControl(this, "Tapes");
     setWindowTitle(toQString(kTapesTitle));
     createControls();
-    Form_Load(fitCaption, option, totalSeconds, mainWindow);
+    Form_Load(current, option, totalSeconds, mainWindow);
 }
 
 void TapesDialog::createControls()
@@ -49,10 +49,10 @@ void TapesDialog::createControls()
     connect(this, &QDialog::rejected, this, [this] { m_chosen.reset(); });
 }
 
-void TapesDialog::Form_Load(
-    std::u16string_view fitCaption, SelectionOption option, long totalSeconds, QWidget* mainWindow)
+void TapesDialog::Form_Load(std::optional<TapeLength> current, SelectionOption option,
+    long totalSeconds, QWidget* mainWindow)
 {
-    if (const auto current = TapeLengthOf(fitCaption))
+    if (current)
         optionFor(*current)->setChecked(true);
     Heading->setText(toQString(TapeHeading(option, totalSeconds)));
     adjustSize();

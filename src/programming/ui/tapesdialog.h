@@ -5,7 +5,6 @@
 
 #include <QDialog>
 #include <optional>
-#include <string_view>
 
 class QLabel;
 class QPushButton;
@@ -16,12 +15,12 @@ namespace vantrak {
 class BusyPointer;
 
 // The tape-length dialog Tapes: shows the measured list's total and offers the three tape
-// lengths, starting from the one in FitCap's caption.
+// lengths, starting from the one chosen before (none checked when there is none).
 class TapesDialog final : public QDialog {
     Q_OBJECT
 public:
     // option names the list measured; totalSeconds is its list total.
-    TapesDialog(std::u16string_view fitCaption, SelectionOption option, long totalSeconds,
+    TapesDialog(std::optional<TapeLength> current, SelectionOption option, long totalSeconds,
         BusyPointer& pointer, QWidget* mainWindow = nullptr);
 
     // The length chosen with OK; none after Cancel, or when no option was chosen.
@@ -39,7 +38,7 @@ public:
 
 private:
     void createControls();
-    void Form_Load(std::u16string_view fitCaption, SelectionOption option, long totalSeconds,
+    void Form_Load(std::optional<TapeLength> current, SelectionOption option, long totalSeconds,
         QWidget* mainWindow);
     QRadioButton* optionFor(TapeLength length) const;
 

@@ -1,10 +1,13 @@
 #include "programming/ui/trackprogramming.h"
 
 #include "platform/ui/dialogsupport.h"
-#include "player/ui/music.h"
+#include "platform/ui/services.h"
+#include "player/playermodel.h"
+#include "player/ui/controlwrites.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -40,17 +43,17 @@ private:
 };
 
 // An option's click handler runs when it becomes selected, by the user or by the program.
-void onChosen(QRadioButton* option, Music& music, std::function<void()> handler)
+void onChosen(QRadioButton* option, QObject* context, std::function<void()> handler)
 {
-    QObject::connect(option, &QRadioButton::toggled, &music, [handler](bool checked) {
+    QObject::connect(option, &QRadioButton::toggled, context, [handler](bool checked) {
         if (checked)
             handler();
     });
 }
 
-void onDoubleClick(QListWidget* list, Music& music, std::function<void()> handler)
+void onDoubleClick(QListWidget* list, QObject* context, std::function<void()> handler)
 {
-    QObject::connect(list, &QListWidget::itemDoubleClicked, &music, [list, handler](auto* item) {
+    QObject::connect(list, &QListWidget::itemDoubleClicked, context, [list, handler](auto* item) {
         // The first click of the two highlighted the entry under the pointer.
         list->setCurrentItem(item);
         handler();
@@ -59,50 +62,56 @@ void onDoubleClick(QListWidget* list, Music& music, std::function<void()> handle
 
 } // namespace
 
-TrackProgramming::TrackProgramming(Music& music)
-    : m_music(music)
-    , m_selection(music)
-    , m_sequencer(music)
-    , m_randomOrders(music)
-    , m_tapeFit(music)
+TrackProgramming::TrackProgramming(PlayerPanel& panel, PlayerModel& model, CdDevice& device,
+    ControlWrites& writes, const Services& services, Transport& transport, SelectionAreaHost& host,
+    QWidget* mainWindow)
+    : m_writes(writes)
+    , m_mainWindow(mainWindow)
+    , m_selection(m_controls, model.programme, writes, services.boxes)
+    , m_sequencer(
+          m_controls, model, device, writes, services.boxes, panel, host, m_selection, transport)
+    , m_randomOrders(m_controls, model, device, writes, services, mainWindow)
+    , m_tapeFit(m_controls, model.programme, writes, services, mainWindow)
 {
 }
 
-void TrackProgramming::wire()
+void TrackProgramming::wire(const ProgrammingControls& controls)
 {
-    Music& m = m_music;
-    onChosen(m.Specific, m, [this] { m_selection.Specific_Click(); });
-    onChosen(m.TrackRange, m, [this] { m_selection.TrackRange_Click(); });
-    onChosen(m.Random, m, [this] { m_selection.Random_Click(); });
-    onChosen(m.SelectAll, m, [this] { m_selection.SelectAll_Click(); });
-    onDoubleClick(m.TrackList, m, [this] { m_selection.TrackList_DblClick(); });
-    onDoubleClick(m.Selected, m, [this] { m_selection.Selected_DblClick(); });
-    onDoubleClick(m.RandomTracks, m, [this] { m_selection.RandomTracks_DblClick(); });
-    new SelectAllOnFocus(m.FromTrack);
-    new SelectAllOnFocus(m.ToTrack);
+    m_controls = controls;
+    const ProgrammingControls& c = m_controls;
+    QObject* context = m_mainWindow;
+    onChosen(c.Specific, context, [this] { m_selection.Specific_Click(); });
+    onChosen(c.TrackRange, context, [this] { m_selection.TrackRange_Click(); });
+    onChosen(c.Random, context, [this] { m_selection.Random_Click(); });
+    onChosen(c.SelectAll, context, [this] { m_selection.SelectAll_Click(); });
+    onDoubleClick(c.TrackList, context, [this] { m_selection.TrackList_DblClick(); });
+    onDoubleClick(c.Selected, context, [this] { m_selection.Selected_DblClick(); });
+    onDoubleClick(c.RandomTracks, context, [this] { m_selection.RandomTracks_DblClick(); });
+    new SelectAllOnFocus(c.FromTrack);
+    new SelectAllOnFocus(c.ToTrack);
 
+    QObject::connect(c.PlaySelected, &QPushButton::clicked, context,
+        [this] { m_sequencer.PlaySelected_Click(); });
     QObject::connect(
-        m.PlaySelected, &QPushButton::clicked, &m, [this] { m_sequencer.PlaySelected_Click(); });
+        c.DoPlay, &QAction::triggered, context, [this] { m_sequencer.DoPlay_Click(); });
     QObject::connect(
-        m.menus.DoPlay, &QAction::triggered, &m, [this] { m_sequencer.DoPlay_Click(); });
-    QObject::connect(m.menus.DoPlayRandom, &QAction::triggered, &m,
-        [this] { m_sequencer.DoPlayRandom_Click(); });
-    m.writes().setEnabled(m.menus.DoPlay, true);
-    m.writes().setEnabled(m.menus.DoPlayRandom, true);
+        c.DoPlayRandom, &QAction::triggered, context, [this] { m_sequencer.DoPlayRandom_Click(); });
+    m_writes.setEnabled(c.DoPlay, true);
+    m_writes.setEnabled(c.DoPlayRandom, true);
 
-    QObject::connect(m.CompletelyRandom, &QPushButton::clicked, &m,
+    QObject::connect(c.CompletelyRandom, &QPushButton::clicked, context,
         [this] { m_randomOrders.CompletelyRandom_Click(); });
+    QObject::connect(c.JumbleSelect, &QPushButton::clicked, context,
+        [this] { m_randomOrders.JumbleSelect_Click(); });
     QObject::connect(
-        m.JumbleSelect, &QPushButton::clicked, &m, [this] { m_randomOrders.JumbleSelect_Click(); });
+        c.Reverse, &QPushButton::clicked, context, [this] { m_randomOrders.Reverse_Click(); });
     QObject::connect(
-        m.Reverse, &QPushButton::clicked, &m, [this] { m_randomOrders.Reverse_Click(); });
-    QObject::connect(
-        m.RevSelect, &QPushButton::clicked, &m, [this] { m_randomOrders.RevSelect_Click(); });
+        c.RevSelect, &QPushButton::clicked, context, [this] { m_randomOrders.RevSelect_Click(); });
 
-    new ClickFilter(m.FitToTape, [this] { m_tapeFit.FitToTape_Click(); });
-    new ClickFilter(m.FitCap, [this] { m_tapeFit.FitCap_Click(); });
+    new ClickFilter(c.FitToTape, [this] { m_tapeFit.FitToTape_Click(); });
+    new ClickFilter(c.FitCap, [this] { m_tapeFit.FitCap_Click(); });
     QObject::connect(
-        m.TapeLength, &QPushButton::clicked, &m, [this] { m_tapeFit.TapeLength_Click(); });
+        c.TapeLength, &QPushButton::clicked, context, [this] { m_tapeFit.TapeLength_Click(); });
 }
 
 } // namespace vantrak

@@ -1,22 +1,34 @@
 #pragma once
 
-#include "programming/ui/tapefit.h"
 #include "programming/ui/playsequencer.h"
+#include "programming/ui/programmingcontrols.h"
 #include "programming/ui/randomtracks.h"
 #include "programming/ui/selection.h"
+#include "programming/ui/tapefit.h"
+
+class QWidget;
 
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class PlayerModel;
+class PlayerPanel;
+class Transport;
+struct Services;
 
 // The track programming handlers of the main window, and their wiring to its controls and
 // menu items.
 class TrackProgramming final {
 public:
-    explicit TrackProgramming(Music& music);
+    // The dialogs open over `mainWindow`, which also holds the connections.
+    TrackProgramming(PlayerPanel& panel, PlayerModel& model, CdDevice& device,
+        ControlWrites& writes, const Services& services, Transport& transport,
+        SelectionAreaHost& host, QWidget* mainWindow);
 
-    // Connects the selection area's controls and the play menu items to their handlers.
-    void wire();
+    // Takes the controls, once they exist, and connects them and the play menu items to their
+    // handlers.
+    void wire(const ProgrammingControls& controls);
 
     Selection& selection() { return m_selection; }
     PlaySequencer& sequencer() { return m_sequencer; }
@@ -24,7 +36,10 @@ public:
     TapeFit& tapeFit() { return m_tapeFit; }
 
 private:
-    Music& m_music;
+    ControlWrites& m_writes;
+    QWidget* m_mainWindow;
+    // The groups keep a reference to these.
+    ProgrammingControls m_controls;
     Selection m_selection;
     PlaySequencer m_sequencer;
     RandomOrders m_randomOrders;

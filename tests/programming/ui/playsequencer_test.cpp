@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QRadioButton>
 
 namespace vantrak::test {
 namespace {
@@ -207,6 +208,42 @@ TEST_F(PlaySequencerTest, RangesPlayAsOneCommand)
         EXPECT_FALSE(music->programme().ProgrammeActive);
         run(1000);
         EXPECT_EQ(music->Status->text(), "PLAYING RANGE");
+    }
+}
+
+// PlaySelected plays the list its mode option armed it for, which the programme keeps; its
+// caption only shows that, so a caption written behind the programme's back plays nothing
+// else.
+TEST_F(PlaySequencerTest, PlaySelectedGoesByTheListItWasArmedForNotByItsCaption)
+{
+    struct Case {
+        const char* name;
+        QRadioButton* Music::*option;
+        SelectionOption armed;
+        const char* strayCaption;
+        Commands issued;
+    };
+    const Case cases[] = {
+        { "specific", &Music::Specific, SelectionOption::Specific, "&Play Track Range",
+            { "Play 5->6" } },
+        { "range", &Music::TrackRange, SelectionOption::TrackRange, "&Play Random Tracks",
+            { "Play 7->9" } },
+        { "random", &Music::Random, SelectionOption::Random, "&Play Specific Tracks",
+            { "Play 9->" } },
+    };
+    setSelected({ 5, 2 });
+    setRandomTracks({ 9 });
+    music->FromTrack->setText("7");
+    music->ToTrack->setText("8");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        music->transport().FullStop();
+        (music.get()->*c.option)->click();
+        EXPECT_EQ(music->programme().PlayButton, c.armed);
+        music->PlaySelected->setText(c.strayCaption);
+        newCommands();
+        music->PlaySelected->click();
+        EXPECT_EQ(newCommands(), c.issued);
     }
 }
 

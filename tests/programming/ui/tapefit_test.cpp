@@ -148,6 +148,25 @@ TEST_F(FitToTapeTest, AClickOnTheCaptionOrItsFrameChecksOnce)
     }
 }
 
+// The check measures against the tape the programme keeps, which the caption shows; a
+// caption written behind its back measures nothing else, nor is it what the settings keep.
+TEST_F(FitToTapeTest, TheCheckGoesByTheTapeChosenNotByTheCaption)
+{
+    music->SetTapeLength(1);
+    ASSERT_EQ(music->programme().Tape, TapeLength::Thirty);
+    music->FitCap->setText(QString::fromStdU16String(FitCaption(TapeLength::Sixty)));
+    setLengths(music->Selected, { 1200, 670 });
+    s.boxes.answer(kIdOk);
+    music->trackProgramming().tapeFit().FitToTape_Click();
+    ASSERT_EQ(s.boxes.shown().size(), 1u);
+    EXPECT_EQ(s.boxes.shown()[0].title,
+        "Vantrak - SORRY, your All Selected Tracks WON'T FIT on a 30 minute tape!!");
+
+    music->SaveSettings();
+    EXPECT_EQ(music->settingsFile().read("Readouts", "Tape", {}), "1");
+    QFile::remove(music->settingsFile().path());
+}
+
 TEST_F(FitToTapeTest, TheLengthDialogShowsTheTotalAndChangesTheCaptionOnOk)
 {
     music->TrackRange->click();

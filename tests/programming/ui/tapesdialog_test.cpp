@@ -13,17 +13,12 @@
 namespace vantrak {
 namespace {
 
-std::u16string caption(TapeLength length)
-{
-    return FitCaption(length);
-}
-
 class TapesDialogTest : public ::testing::Test {
 protected:
-    std::unique_ptr<TapesDialog> make(std::u16string_view fitCaption,
+    std::unique_ptr<TapesDialog> make(std::optional<TapeLength> current,
         SelectionOption option = SelectionOption::Specific, long total = 0)
     {
-        auto dialog = std::make_unique<TapesDialog>(fitCaption, option, total, pointer);
+        auto dialog = std::make_unique<TapesDialog>(current, option, total, pointer);
         dialog->show();
         return dialog;
     }
@@ -33,7 +28,7 @@ protected:
 
 TEST_F(TapesDialogTest, ControlsCarryTheirNamesAndCaptions)
 {
-    const auto dialog = make(caption(TapeLength::Thirty));
+    const auto dialog = make(TapeLength::Thirty);
     EXPECT_EQ(dialog->objectName(), "Tapes");
     EXPECT_EQ(dialog->windowTitle(), "Tape Lengths");
     struct Case {
@@ -58,23 +53,23 @@ TEST_F(TapesDialogTest, ControlsCarryTheirNamesAndCaptions)
     EXPECT_TRUE(dialog->OK->isDefault());
 }
 
-TEST_F(TapesDialogTest, StartsFromTheLengthInTheCaption)
+TEST_F(TapesDialogTest, StartsFromTheLengthChosenBefore)
 {
     struct Case {
         const char* name;
-        std::u16string caption;
+        std::optional<TapeLength> current;
         bool thirty, fortyFive, sixty;
     };
     const Case cases[] = {
-        { "thirty", caption(TapeLength::Thirty), true, false, false },
-        { "forty_five", caption(TapeLength::FortyFive), false, true, false },
-        { "sixty", caption(TapeLength::Sixty), false, false, true },
-        { "unknown", u"Fit\r\nto\r\n90 Mi&n\r\nTape?", false, false, false },
+        { "thirty", TapeLength::Thirty, true, false, false },
+        { "forty_five", TapeLength::FortyFive, false, true, false },
+        { "sixty", TapeLength::Sixty, false, false, true },
+        { "none", std::nullopt, false, false, false },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         pointer.setBusy(true);
-        const auto dialog = make(c.caption);
+        const auto dialog = make(c.current);
         EXPECT_EQ(dialog->Thirty->isChecked(), c.thirty);
         EXPECT_EQ(dialog->FortyFive->isChecked(), c.fortyFive);
         EXPECT_EQ(dialog->Sixty->isChecked(), c.sixty);
@@ -102,7 +97,7 @@ TEST_F(TapesDialogTest, HeadingNamesTheListAndItsTotal)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.heading.toStdString());
-        const auto dialog = make(caption(TapeLength::Thirty), c.option, c.total);
+        const auto dialog = make(TapeLength::Thirty, c.option, c.total);
         EXPECT_EQ(dialog->Heading->text(), c.heading);
     }
 }
@@ -140,7 +135,7 @@ TEST_F(TapesDialogTest, OkGivesTheChosenLengthAndCancelNone)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto dialog = make(caption(TapeLength::Thirty));
+        const auto dialog = make(TapeLength::Thirty);
         c.act(*dialog);
         EXPECT_EQ(dialog->chosenLength(), c.chosen);
         EXPECT_EQ(dialog->result(), c.result);
@@ -152,8 +147,7 @@ TEST_F(TapesDialogTest, OpensInTheMiddleOfTheMainWindow)
 {
     QWidget main;
     main.setGeometry(300, 100, 640, 900);
-    const TapesDialog dialog(
-        caption(TapeLength::Sixty), SelectionOption::Specific, 0, pointer, &main);
+    const TapesDialog dialog(TapeLength::Sixty, SelectionOption::Specific, 0, pointer, &main);
     const QRect outer = main.frameGeometry();
     const QRect box = dialog.frameGeometry();
     EXPECT_EQ(box.top(), outer.top() + outer.height() / 2 - box.height() / 2);
