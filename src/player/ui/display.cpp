@@ -127,7 +127,8 @@ void Music::createDisplay(QWidget* panel)
     Needle = nameControl(new QFrame(Slide), "Needle");
     Needle->setAccessibleName("Position needle");
     Needle->setFrameShape(QFrame::Box);
-    PlaceLocatorClosed();
+    m_locator.setControls({ Picture6, Slider, SliderClose, Slide, Needle });
+    m_locator.PlaceLocatorClosed();
 }
 
 void Music::createTransportRow(QWidget* panel)
