@@ -127,7 +127,11 @@ void Music::createDisplay(QWidget* panel)
     Needle = nameControl(new QFrame(Slide), "Needle");
     Needle->setAccessibleName("Position needle");
     Needle->setFrameShape(QFrame::Box);
-    m_locator.setControls({ Picture6, Slider, SliderClose, Slide, Needle });
+    m_locator.setControls({ .Picture6 = Picture6,
+        .Slider = Slider,
+        .SliderClose = SliderClose,
+        .Slide = Slide,
+        .Needle = Needle });
     m_locator.PlaceLocatorClosed();
 }
 

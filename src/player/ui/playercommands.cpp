@@ -24,12 +24,34 @@ void takeBackFlip(QAction* item, bool checked)
 
 void Music::wirePlayerCommands()
 {
-    m_startup.setControls({ Slide, Status, TitleName, ArtistName, TrackRange, Sound, Timer1 });
-    m_fastScan.setControls({ FastScanBack, FastScanAhead, ScanLock });
-    m_standby.setControls({ CurrentTrack, ReadOut, Status, Counter, Elapsed, TitleName, ArtistName,
-        SongTitle, TotalTime, CDisk, StandbyLight, Slider, ScanLock, Volume, DropDown, FastScanBack,
-        FastScanAhead, Timer1 });
-    m_playerDialogs.setControls({ Timer1, Sound });
+    m_startup.setControls({ .Slide = Slide,
+        .Status = Status,
+        .TitleName = TitleName,
+        .ArtistName = ArtistName,
+        .TrackRange = TrackRange,
+        .Sound = Sound,
+        .Timer1 = Timer1 });
+    m_fastScan.setControls(
+        { .FastScanBack = FastScanBack, .FastScanAhead = FastScanAhead, .ScanLock = ScanLock });
+    m_standby.setControls({ .CurrentTrack = CurrentTrack,
+        .ReadOut = ReadOut,
+        .Status = Status,
+        .Counter = Counter,
+        .Elapsed = Elapsed,
+        .TitleName = TitleName,
+        .ArtistName = ArtistName,
+        .SongTitle = SongTitle,
+        .TotalTime = TotalTime,
+        .CDisk = CDisk,
+        .StandbyLight = StandbyLight,
+        .Slider = Slider,
+        .ScanLock = ScanLock,
+        .Volume = Volume,
+        .DropDown = DropDown,
+        .FastScanBack = FastScanBack,
+        .FastScanAhead = FastScanAhead,
+        .Timer1 = Timer1 });
+    m_playerDialogs.setControls({ .Timer1 = Timer1, .Sound = Sound });
 
     connect(FastScanAhead, &PictureControl::pressed, this,
         [this] { m_fastScan.FastScanAhead_MouseDown(); });
