@@ -127,7 +127,12 @@ void Music::createDisplay(QWidget* panel)
     Needle = nameControl(new QFrame(Slide), "Needle");
     Needle->setAccessibleName("Position needle");
     Needle->setFrameShape(QFrame::Box);
-    PlaceLocatorClosed();
+    m_locator.setControls({ .Picture6 = Picture6,
+        .Slider = Slider,
+        .SliderClose = SliderClose,
+        .Slide = Slide,
+        .Needle = Needle });
+    m_locator.PlaceLocatorClosed();
 }
 
 void Music::createTransportRow(QWidget* panel)

@@ -5,10 +5,15 @@
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/eventpump.h"
 #include "platform/ui/picturestrip.h"
-#include "player/ui/music.h"
+#include "platform/ui/services.h"
+#include "player/playermodel.h"
+#include "player/ui/controlwrites.h"
 #include "player/ui/pictures.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
 #include "player/ui/scandialog.h"
 
+#include <QPushButton>
 #include <algorithm>
 
 namespace vantrak {
@@ -25,10 +30,27 @@ int pressedPicture(ScanDirection direction)
     return direction == ScanDirection::Ahead ? kScanAheadPressed : kScanBackPressed;
 }
 
+int disabledPicture(ScanDirection direction)
+{
+    return direction == ScanDirection::Ahead ? kScanAheadDisabled : kScanBackDisabled;
+}
+
+int indexOf(ScanDirection direction)
+{
+    return direction == ScanDirection::Ahead ? 1 : 0;
+}
+
 } // namespace
 
-FastScan::FastScan(Music& music)
-    : m_music(music)
+FastScan::FastScan(PlayerPanel& panel, PlayerModel& model, CdDevice& device, ControlWrites& writes,
+    const Services& services, Readouts& readouts, QWidget& window)
+    : m_panel(panel)
+    , m_model(model)
+    , m_device(device)
+    , m_writes(writes)
+    , m_services(services)
+    , m_readouts(readouts)
+    , m_window(window)
 {
 }
 
@@ -52,56 +74,79 @@ void FastScan::FastScanBack_MouseUp()
     release(ScanDirection::Back);
 }
 
-PictureControl* FastScan::buttonOf(ScanDirection direction) const
+void FastScan::showPicture(ScanDirection direction, int cell)
 {
-    return direction == ScanDirection::Ahead ? m_music.FastScanAhead : m_music.FastScanBack;
+    PictureControl* button
+        = direction == ScanDirection::Ahead ? m_controls.FastScanAhead : m_controls.FastScanBack;
+    m_writes.setPicture(button, cell);
+    m_pressedShown[indexOf(direction)] = cell == pressedPicture(direction);
+}
+
+void FastScan::setScanPictures(bool enabled)
+{
+    for (const auto direction : { ScanDirection::Back, ScanDirection::Ahead })
+        showPicture(direction, enabled ? normalPicture(direction) : disabledPicture(direction));
+}
+
+void FastScan::ScanLock_Click()
+{
+    auto& player = m_model.player;
+    if (player.ScanLockOn) {
+        m_writes.setText(m_controls.ScanLock, QString(kScanLockIsOff));
+        player.ScanLockOn = false;
+    } else {
+        m_writes.setText(m_controls.ScanLock, QString(kScanLockIsOn));
+        player.ScanLockOn = true;
+    }
+}
+
+void FastScan::SwitchScanLockOff()
+{
+    m_model.player.ScanLockOn = true;
+    ScanLock_Click();
 }
 
 void FastScan::press(ScanDirection direction)
 {
-    m_music.setStatus(FastScanStatus(direction));
-    PictureControl* button = buttonOf(direction);
+    m_panel.setStatus(FastScanStatus(direction));
     // Pressing the button of a running automatic scan again ends it.
-    if (button->picture() == pressedPicture(direction) && m_music.player().ScanLockOn)
-        m_music.ScanLock_Click();
+    if (m_pressedShown[indexOf(direction)] && m_model.player.ScanLockOn)
+        ScanLock_Click();
     else
-        m_music.writes().setPicture(button, pressedPicture(direction));
+        showPicture(direction, pressedPicture(direction));
 }
 
 void FastScan::release(ScanDirection direction)
 {
-    auto& player = m_music.player();
-    auto& device = m_music.device();
-    PictureControl* button = buttonOf(direction);
+    auto& player = m_model.player;
     if (!player.ScanLockOn) {
         step(direction);
-        m_music.writes().setPicture(button, normalPicture(direction));
+        showPicture(direction, normalPicture(direction));
         return;
     }
 
-    device.setTimeFormat(kTimeFormatMilliseconds);
-    std::int64_t nextStepAt = m_music.services().clock.nowMs();
+    m_device.setTimeFormat(kTimeFormatMilliseconds);
+    std::int64_t nextStepAt = m_services.clock.nowMs();
     while (player.ScanLockOn) {
         if (!waitForNextPass(nextStepAt))
             break;
-        if (m_music.services().clock.nowMs() < nextStepAt)
+        if (m_services.clock.nowMs() < nextStepAt)
             continue;
-        m_music.setStatus(FastScanStatus(direction));
+        m_panel.setStatus(FastScanStatus(direction));
         step(direction);
-        m_music.writes().setPicture(button, pressedPicture(direction));
-        nextStepAt = m_music.services().clock.nowMs() + kScanFragmentMs;
+        showPicture(direction, pressedPicture(direction));
+        nextStepAt = m_services.clock.nowMs() + kScanFragmentMs;
     }
-    device.setTimeFormat(kTimeFormatTmsf);
-    m_music.writes().setPicture(button, normalPicture(direction));
+    m_device.setTimeFormat(kTimeFormatTmsf);
+    showPicture(direction, normalPicture(direction));
 }
 
 bool FastScan::waitForNextPass(std::int64_t nextStepAtMs)
 {
-    auto& player = m_music.player();
-    const auto& services = m_music.services();
+    auto& player = m_model.player;
     const auto wait
-        = std::clamp<std::int64_t>(nextStepAtMs - services.clock.nowMs(), 0, kScanFragmentMs);
-    services.events.letEventsRunWaiting(static_cast<int>(wait));
+        = std::clamp<std::int64_t>(nextStepAtMs - m_services.clock.nowMs(), 0, kScanFragmentMs);
+    m_services.events.letEventsRunWaiting(static_cast<int>(wait));
     if (player.ScanStopRequested) {
         player.ScanStopRequested = false;
         player.ScanLockOn = false;
@@ -114,43 +159,42 @@ bool FastScan::waitForNextPass(std::int64_t nextStepAtMs)
 
 void FastScan::step(ScanDirection direction)
 {
-    const auto& options = m_music.options();
-    const auto plan = RunScanStep(m_music.device(), direction,
-        static_cast<std::int32_t>(options.ScanLockInterval), options.SeekBurstOn,
-        m_music.player().Playing);
+    const auto& options = m_model.options;
+    const auto plan
+        = RunScanStep(m_device, direction, static_cast<std::int32_t>(options.ScanLockInterval),
+            options.SeekBurstOn, m_model.player.Playing);
     if (plan.refreshReadouts) {
-        m_music.readouts().UpdateTimeReadout();
-        m_music.readouts().UpdateTrackReadout();
+        m_readouts.UpdateTimeReadout();
+        m_readouts.UpdateTrackReadout();
     }
 }
 
 void FastScan::AutoScanBack()
 {
-    auto& player = m_music.player();
-    auto& device = m_music.device();
-    device.setTimeFormat(kTimeFormatMilliseconds);
-    std::int64_t nextStepAt = m_music.services().clock.nowMs();
+    auto& player = m_model.player;
+    m_device.setTimeFormat(kTimeFormatMilliseconds);
+    std::int64_t nextStepAt = m_services.clock.nowMs();
     while (player.ScanLockOn) {
         if (!waitForNextPass(nextStepAt))
             break;
-        if (m_music.services().clock.nowMs() < nextStepAt)
+        if (m_services.clock.nowMs() < nextStepAt)
             continue;
         // The tick may have selected TMSF while events ran.
-        device.setTimeFormat(kTimeFormatMilliseconds);
-        CarryOut(device,
+        m_device.setTimeFormat(kTimeFormatMilliseconds);
+        CarryOut(m_device,
             PlanBackwardScanSeek(
-                device.Position(), static_cast<std::int32_t>(m_music.options().ScanLockInterval)));
-        nextStepAt = m_music.services().clock.nowMs() + kScanFragmentMs;
+                m_device.Position(), static_cast<std::int32_t>(m_model.options.ScanLockInterval)));
+        nextStepAt = m_services.clock.nowMs() + kScanFragmentMs;
     }
-    device.setTimeFormat(kTimeFormatTmsf);
+    m_device.setTimeFormat(kTimeFormatTmsf);
 }
 
 void FastScan::DoScanLockInt_Click()
 {
-    auto& options = m_music.options();
-    m_music.setBusy(false);
-    Scan dialog(static_cast<std::int32_t>(options.ScanLockInterval), &m_music);
-    m_music.services().dialogs.run(dialog);
+    auto& options = m_model.options;
+    m_panel.setBusy(false);
+    Scan dialog(static_cast<std::int32_t>(options.ScanLockInterval), &m_window);
+    m_services.dialogs.run(dialog);
     if (const auto interval = dialog.chosenInterval())
         options.ScanLockInterval = *interval;
 }

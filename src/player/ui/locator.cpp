@@ -1,6 +1,4 @@
-// The position locator: the small button in the middle of the display that drops down into a
-// scale of the current track with a needle at the play position; a click on the scale moves
-// the play position there.
+#include "player/ui/locator.h"
 
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
@@ -8,9 +6,13 @@
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/twips.h"
 #include "player/locatorscale.h"
+#include "player/playermodel.h"
 #include "player/readoutrules.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
 #include "player/ui/musiclayout.h"
+#include "player/ui/musicmenus.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
 
 #include <QAction>
 #include <QFrame>
@@ -36,143 +38,161 @@ void place(ControlWrites& writes, QWidget* widget, const TwipsRect& r)
 
 } // namespace
 
-void Music::PlaceLocatorClosed()
+Locator::Locator(PlayerPanel& panel, PlayerModel& model, CdDevice& device, ControlWrites& writes,
+    const MusicMenus& menus, Readouts& readouts)
+    : m_panel(panel)
+    , m_model(model)
+    , m_device(device)
+    , m_writes(writes)
+    , m_menus(menus)
+    , m_readouts(readouts)
 {
-    place(m_writes, Slider, ClosedLocatorGeometry(Picture6->widthTwips(), Picture6->heightTwips()));
-    m_writes.setGeometry(Needle, 0, 0, kLocatorNeedleWidth, kLocatorSlideHeight);
 }
 
-void Music::PaintLocatorButton(std::uint32_t bgr)
+void Locator::PlaceLocatorClosed()
 {
-    m_writes.setBackColor(Slider, bgr);
+    place(m_writes, m_controls.Slider,
+        ClosedLocatorGeometry(
+            m_controls.Picture6->widthTwips(), m_controls.Picture6->heightTwips()));
+    m_writes.setGeometry(m_controls.Needle, 0, 0, kLocatorNeedleWidth, kLocatorSlideHeight);
 }
 
-void Music::Slider_Click()
+void Locator::PaintLocatorButton(std::uint32_t bgr)
+{
+    m_writes.setBackColor(m_controls.Slider, bgr);
+}
+
+void Locator::Slider_Click()
 {
     // Only the closed button opens, and only over a disc.
-    if (m_player.LocatorDropped || m_device.Mode() == kModeOpen)
+    if (m_model.player.LocatorDropped || m_device.Mode() == kModeOpen)
         return;
-    m_writes.setText(menus.DoDrop, kDropCaptionOpen);
-    setBusy(true);
-    m_player.LocatorDropped = true;
+    m_writes.setText(m_menus.DoDrop, kDropCaptionOpen);
+    m_panel.setBusy(true);
+    m_model.player.LocatorDropped = true;
 
     // Dropped between the GoTo and selection buttons on the left and the volume picture on the
     // right, which all stay usable while it is open.
     const double left = layout::DropDown.left + layout::DropDown.width + kLocatorGap;
     const double right = layout::Volume.left - kLocatorGap;
     const auto g = OpenLocatorLayoutBetween(
-        left, right, Picture6->heightTwips(), kLocatorNeedleWidth, kSliderCloseTarget);
-    place(m_writes, Slider, g.slider);
-    m_writes.setBackColor(Slider, kLocatorOpenColor);
-    Slider->setForeColor(kLocatorDrawColor);
-    place(m_writes, SliderClose, g.sliderClose);
-    m_writes.setVisible(SliderClose, true);
-    place(m_writes, Slide, g.slide);
-    m_writes.setBackColor(Slide, kSlideColor);
-    m_writes.setBackColor(Needle, kNeedleColor);
-    m_writes.setVisible(Slide, true);
+        left, right, m_controls.Picture6->heightTwips(), kLocatorNeedleWidth, kSliderCloseTarget);
+    place(m_writes, m_controls.Slider, g.slider);
+    m_writes.setBackColor(m_controls.Slider, kLocatorOpenColor);
+    m_controls.Slider->setForeColor(kLocatorDrawColor);
+    place(m_writes, m_controls.SliderClose, g.sliderClose);
+    m_writes.setVisible(m_controls.SliderClose, true);
+    place(m_writes, m_controls.Slide, g.slide);
+    m_writes.setBackColor(m_controls.Slide, kSlideColor);
+    m_writes.setBackColor(m_controls.Needle, kNeedleColor);
+    m_writes.setVisible(m_controls.Slide, true);
 
     DrawLocatorScale();
-    setBusy(false);
-    if (Needle->y() != 0)
-        Needle->move(Needle->x(), 0);
+    m_panel.setBusy(false);
+    if (m_controls.Needle->y() != 0)
+        m_controls.Needle->move(m_controls.Needle->x(), 0);
 }
 
-void Music::SliderClose_Click()
+void Locator::SliderClose_Click()
 {
-    m_player.LocatorDropped = false;
-    m_writes.setVisible(Slide, false);
-    m_writes.setVisible(SliderClose, false);
+    m_model.player.LocatorDropped = false;
+    m_writes.setVisible(m_controls.Slide, false);
+    m_writes.setVisible(m_controls.SliderClose, false);
     PlaceLocatorClosed();
     PaintLocatorButton(kLocatorDiscColor);
-    m_writes.setText(menus.DoDrop, kDropCaptionClosed);
+    m_writes.setText(m_menus.DoDrop, kDropCaptionClosed);
 }
 
-void Music::CloseLocator()
+void Locator::CloseLocator()
 {
-    if (m_player.LocatorDropped)
+    if (m_model.player.LocatorDropped)
         SliderClose_Click();
 }
 
-void Music::DoDrop_Click()
+void Locator::DoDrop_Click()
 {
-    if (m_player.LocatorDropped)
+    if (m_model.player.LocatorDropped)
         SliderClose_Click();
     else
         Slider_Click();
 }
 
-void Music::DrawLocatorScale()
+void Locator::DrawLocatorScale()
 {
     // The closed button has no scale.
-    if (!m_player.LocatorDropped)
+    if (!m_model.player.LocatorDropped)
         return;
     m_device.setTimeFormat(kTimeFormatTmsf);
-    const double height = Slider->heightTwips();
-    const double width = Slider->widthTwips();
-    Slider->clear();
-    Slider->fill(0, height * kScaleTopFraction, width, height, kLocatorOpenColor);
-    Slide->clear();
-    Slide->fill(0, 0, Slide->widthTwips(), Slide->heightTwips(), kSlideColor);
+    const double height = m_controls.Slider->heightTwips();
+    const double width = m_controls.Slider->widthTwips();
+    m_controls.Slider->clear();
+    m_controls.Slider->fill(0, height * kScaleTopFraction, width, height, kLocatorOpenColor);
+    m_controls.Slide->clear();
+    m_controls.Slide->fill(
+        0, 0, m_controls.Slide->widthTwips(), m_controls.Slide->heightTwips(), kSlideColor);
 
-    QFont font = Slider->drawFont();
+    QFont font = m_controls.Slider->drawFont();
     font.setPointSizeF(kScaleTextPoints);
     font.setBold(false);
-    Slider->setDrawFont(font);
+    m_controls.Slider->setDrawFont(font);
 
-    const LocatorScaleFrame frame { width, height, pixelsToTwips(Slide->x()), Slide->widthTwips(),
-        Slide->heightTwips(), pixelsToTwips(Needle->width()) };
+    const LocatorScaleFrame frame { width, height, pixelsToTwips(m_controls.Slide->x()),
+        m_controls.Slide->widthTwips(), m_controls.Slide->heightTwips(),
+        pixelsToTwips(m_controls.Needle->width()) };
     const auto scale = PlanLocatorScale(frame, TrackLengthInSeconds(m_device.TrackLength()));
     for (const auto& l : scale.panelLines)
-        Slider->line(l.x1, l.y1, l.x2, l.y2, kLocatorDrawColor);
+        m_controls.Slider->line(l.x1, l.y1, l.x2, l.y2, kLocatorDrawColor);
     for (const auto& l : scale.slideLines)
-        Slide->line(l.x1, l.y1, l.x2, l.y2, kSlideLineColor);
+        m_controls.Slide->line(l.x1, l.y1, l.x2, l.y2, kSlideLineColor);
     for (const auto& t : scale.texts)
-        Slider->print(t.x, t.y, t.text, kLocatorDrawColor);
+        m_controls.Slider->print(t.x, t.y, t.text, kLocatorDrawColor);
 }
 
-void Music::EraseLocatorScale()
+void Locator::EraseLocatorScale()
 {
-    const double height = Slider->heightTwips();
-    Slider->fill(0, height * kScaleTopFraction, Slider->widthTwips(), height, kBlack);
-    Slide->fill(0, 0, Slide->widthTwips(), Slide->heightTwips(), kSlideColor);
+    const double height = m_controls.Slider->heightTwips();
+    m_controls.Slider->fill(
+        0, height * kScaleTopFraction, m_controls.Slider->widthTwips(), height, kBlack);
+    m_controls.Slide->fill(
+        0, 0, m_controls.Slide->widthTwips(), m_controls.Slide->heightTwips(), kSlideColor);
 }
 
-void Music::PlaceNeedleAtLeft()
+void Locator::PlaceNeedleAtLeft()
 {
-    if (Needle->x() != 0)
-        Needle->move(0, Needle->y());
+    if (m_controls.Needle->x() != 0)
+        m_controls.Needle->move(0, m_controls.Needle->y());
 }
 
-void Music::PlaceNeedle(std::int32_t position)
+void Locator::PlaceNeedle(std::int32_t position)
 {
-    const double span = NeedleSpan(Slide->widthTwips(), pixelsToTwips(Needle->width()));
+    const double span
+        = NeedleSpan(m_controls.Slide->widthTwips(), pixelsToTwips(m_controls.Needle->width()));
     const auto left = NeedleLeft(
         span, SecondsIntoTrack(position), TrackLengthInSeconds(m_device.TrackLength()));
     if (!left)
         return;
     const int x = twipsToPixels(*left);
-    if (Needle->x() != x)
-        Needle->move(x, Needle->y());
+    if (m_controls.Needle->x() != x)
+        m_controls.Needle->move(x, m_controls.Needle->y());
 }
 
-void Music::Slide_MouseDown()
+void Locator::Slide_MouseDown()
 {
     if (m_model.status() != kStatusStopped)
-        showStatusNow(kStatusSeekPosition);
+        m_panel.showStatusNow(kStatusSeekPosition);
 }
 
-void Music::Slide_MouseUp(double x)
+void Locator::Slide_MouseUp(double x)
 {
     m_device.setTimeFormat(kTimeFormatTmsf);
-    const auto second = ClickTargetSeconds(x, Slide->widthTwips(), pixelsToTwips(Needle->width()),
-        TrackLengthInSeconds(m_device.TrackLength()));
+    const auto second = ClickTargetSeconds(x, m_controls.Slide->widthTwips(),
+        pixelsToTwips(m_controls.Needle->width()), TrackLengthInSeconds(m_device.TrackLength()));
     if (second)
         LocateSecond(*second);
     m_readouts.ShowPlayingStatus();
 }
 
-void Music::LocateSecond(long second)
+void Locator::LocateSecond(long second)
 {
     m_device.setTimeFormat(kTimeFormatTmsf);
     constexpr int kSecondsPerMinute = 60;
@@ -180,9 +200,9 @@ void Music::LocateSecond(long second)
         static_cast<int>(second / kSecondsPerMinute), static_cast<int>(second % kSecondsPerMinute));
     // Range and programme play leave Paused set from the halt before them; a disc that
     // plays is moved by a seek all the same.
-    const bool halted = m_player.Paused && m_device.Mode() != kModePlaying;
+    const bool halted = m_model.player.Paused && m_device.Mode() != kModePlaying;
     CarryOut(m_device,
-        PlanLocatorSeek(target, halted, menus.DoSeekBurst->isChecked(), m_player.Playing));
+        PlanLocatorSeek(target, halted, m_model.options.SeekBurstOn, m_model.player.Playing));
     if (halted)
         PlaceNeedle(m_device.Position());
 }

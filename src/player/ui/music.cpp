@@ -30,11 +30,15 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_transport(*this)
     , m_readouts(*this)
     , m_mainLoop(*this)
-    , m_startup(*this)
+    , m_startup(*this, m_model, m_device, m_writes, m_services, m_settingsFile, menus, *this,
+          { m_transport, m_readouts, m_locator, m_discCatalogue, m_appearance, m_trackProgramming,
+              *this })
     , m_closeSequence(*this, m_model.player, m_device, m_services)
-    , m_fastScan(*this)
-    , m_standby(*this)
-    , m_playerDialogs(*this)
+    , m_fastScan(*this, m_model, m_device, m_writes, m_services, m_readouts, *this)
+    , m_standby(*this, m_model, m_device, m_writes, m_services, menus, *this,
+          { m_transport, m_readouts, m_fastScan, m_locator, *this })
+    , m_playerDialogs(*this, m_model, m_device, m_writes, m_services, menus, m_readouts, *this)
+    , m_locator(*this, m_model, m_device, m_writes, menus, m_readouts)
     , m_trackProgramming(*this, m_model, m_device, m_writes, m_services, m_transport, *this, this)
     , m_discCatalogue(*this)
     , m_appearance(*this)
@@ -188,8 +192,7 @@ void Music::setTitleName(const QString& text)
 
 void Music::setScanPictures(bool enabled)
 {
-    m_writes.setPicture(FastScanBack, enabled ? kScanBackNormal : kScanBackDisabled);
-    m_writes.setPicture(FastScanAhead, enabled ? kScanAheadNormal : kScanAheadDisabled);
+    m_fastScan.setScanPictures(enabled);
 }
 
 void Music::setBusy(bool busy)

@@ -8,14 +8,17 @@
 #include "player/ui/closesequence.h"
 #include "player/ui/controlwrites.h"
 #include "player/ui/fastscan.h"
+#include "player/ui/locator.h"
 #include "player/ui/mainloop.h"
 #include "player/ui/musicmenus.h"
 #include "player/ui/playerpanel.h"
 #include "player/ui/playerdialogs.h"
 #include "player/ui/readouts.h"
+#include "player/ui/selectionareahost.h"
 #include "player/ui/standby.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
+#include "player/ui/windowcaption.h"
 #include "programming/ui/trackprogramming.h"
 #include "shell/ui/discimageinsert.h"
 #include "shell/ui/readoutappearance.h"
@@ -42,9 +45,6 @@ class CdDevice;
 class DrawingSurface;
 class PictureControl;
 class SoundBar;
-
-// The caption of the main window.
-constexpr QLatin1String kWindowCaption("Vantrak 2.0");
 
 // The Player main window, the hub of the program: it creates every control of the window,
 // owns the player model and the handler groups, and wires control events to them. Each group
@@ -79,6 +79,7 @@ public:
     FastScan& fastScan() { return m_fastScan; }
     Standby& standby() { return m_standby; }
     PlayerDialogs& playerDialogs() { return m_playerDialogs; }
+    Locator& locator() { return m_locator; }
     TrackProgramming& trackProgramming() { return m_trackProgramming; }
     DiscCatalogue& discCatalogue() { return m_discCatalogue; }
     ReadoutAppearance& appearance() { return m_appearance; }
@@ -101,29 +102,21 @@ public:
     int currentTrackNumber() const override;
     PlayerPanel& panel() { return *this; }
 
-    // Entry points into the subsystems that build on this window. Each does what the window
-    // itself needs; those subsystems take them over.
-    void ScanLock_Click();
-    void SwitchScanLockOff() override;
-    void OpenSelectionWindow();
+    // The selection area, which changes the window's height.
+    void OpenSelectionWindow() override;
     void HideSelectionWindow() override;
-    void SetTapeLength(int choice);
-    void PlaceLocatorClosed();
-    void PaintLocatorButton(std::uint32_t bgr);
-    void CloseLocator();
-    void DrawLocatorScale();
-    void EraseLocatorScale();
-    void PlaceNeedleAtLeft();
-    void PlaceNeedle(std::int32_t position);
-    // The locator's own handlers: open, close, the menu command, and a click on the scale at
-    // x twips.
-    void Slider_Click();
-    void SliderClose_Click();
-    void DoDrop_Click();
-    void Slide_MouseDown();
-    void Slide_MouseUp(double x);
-    // The release's move: to `second` of the track selected on the device.
-    void LocateSecond(long second);
+    void SetTapeLength(int choice) override;
+    void SwitchScanLockOff() override { m_fastScan.SwitchScanLockOff(); }
+    // The transport, the readouts, the main loop and the media bridge still reach the locator
+    // through the window.
+    void PaintLocatorButton(std::uint32_t bgr) { m_locator.PaintLocatorButton(bgr); }
+    void CloseLocator() { m_locator.CloseLocator(); }
+    void DrawLocatorScale() { m_locator.DrawLocatorScale(); }
+    void EraseLocatorScale() { m_locator.EraseLocatorScale(); }
+    void PlaceNeedleAtLeft() { m_locator.PlaceNeedleAtLeft(); }
+    void PlaceNeedle(std::int32_t position) { m_locator.PlaceNeedle(position); }
+    void Slide_MouseDown() { m_locator.Slide_MouseDown(); }
+    void LocateSecond(long second) { m_locator.LocateSecond(second); }
     void SaveSettings() override;
     void CloseOtherWindows() override;
 
@@ -235,6 +228,7 @@ private:
     FastScan m_fastScan;
     Standby m_standby;
     PlayerDialogs m_playerDialogs;
+    Locator m_locator;
     TrackProgramming m_trackProgramming;
     DiscCatalogue m_discCatalogue;
     ReadoutAppearance m_appearance;

@@ -1,5 +1,6 @@
-// The window's wiring of the scan buttons, scan lock, standby, the locator and the player's
-// small dialogs to their handlers.
+// The window's wiring of the load, the scan buttons, scan lock, standby, the locator and the
+// player's small dialogs: each group gets its controls, and the controls' events go to the
+// group's handlers.
 
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/picturestrip.h"
@@ -23,6 +24,35 @@ void takeBackFlip(QAction* item, bool checked)
 
 void Music::wirePlayerCommands()
 {
+    m_startup.setControls({ .Slide = Slide,
+        .Status = Status,
+        .TitleName = TitleName,
+        .ArtistName = ArtistName,
+        .TrackRange = TrackRange,
+        .Sound = Sound,
+        .Timer1 = Timer1 });
+    m_fastScan.setControls(
+        { .FastScanBack = FastScanBack, .FastScanAhead = FastScanAhead, .ScanLock = ScanLock });
+    m_standby.setControls({ .CurrentTrack = CurrentTrack,
+        .ReadOut = ReadOut,
+        .Status = Status,
+        .Counter = Counter,
+        .Elapsed = Elapsed,
+        .TitleName = TitleName,
+        .ArtistName = ArtistName,
+        .SongTitle = SongTitle,
+        .TotalTime = TotalTime,
+        .CDisk = CDisk,
+        .StandbyLight = StandbyLight,
+        .Slider = Slider,
+        .ScanLock = ScanLock,
+        .Volume = Volume,
+        .DropDown = DropDown,
+        .FastScanBack = FastScanBack,
+        .FastScanAhead = FastScanAhead,
+        .Timer1 = Timer1 });
+    m_playerDialogs.setControls({ .Timer1 = Timer1, .Sound = Sound });
+
     connect(FastScanAhead, &PictureControl::pressed, this,
         [this] { m_fastScan.FastScanAhead_MouseDown(); });
     connect(FastScanAhead, &PictureControl::released, this,
@@ -31,7 +61,7 @@ void Music::wirePlayerCommands()
         [this] { m_fastScan.FastScanBack_MouseDown(); });
     connect(FastScanBack, &PictureControl::released, this,
         [this] { m_fastScan.FastScanBack_MouseUp(); });
-    connect(ScanLock, &QPushButton::clicked, this, [this] { ScanLock_Click(); });
+    connect(ScanLock, &QPushButton::clicked, this, [this] { m_fastScan.ScanLock_Click(); });
     connect(menus.DoScanLockInt, &QAction::triggered, this,
         [this] { m_fastScan.DoScanLockInt_Click(); });
 
@@ -56,11 +86,12 @@ void Music::wirePlayerCommands()
     connect(menus.DoSensitivity, &QAction::triggered, this,
         [this] { m_playerDialogs.DoSensitivity_Click(); });
 
-    connect(Slider, &DrawingSurface::clicked, this, [this] { Slider_Click(); });
-    connect(SliderClose, &QPushButton::clicked, this, [this] { SliderClose_Click(); });
-    connect(Slide, &DrawingSurface::pressed, this, [this] { Slide_MouseDown(); });
-    connect(Slide, &DrawingSurface::released, this, [this](QPointF at) { Slide_MouseUp(at.x()); });
-    connect(menus.DoDrop, &QAction::triggered, this, [this] { DoDrop_Click(); });
+    connect(Slider, &DrawingSurface::clicked, this, [this] { m_locator.Slider_Click(); });
+    connect(SliderClose, &QPushButton::clicked, this, [this] { m_locator.SliderClose_Click(); });
+    connect(Slide, &DrawingSurface::pressed, this, [this] { m_locator.Slide_MouseDown(); });
+    connect(Slide, &DrawingSurface::released, this,
+        [this](QPointF at) { m_locator.Slide_MouseUp(at.x()); });
+    connect(menus.DoDrop, &QAction::triggered, this, [this] { m_locator.DoDrop_Click(); });
 }
 
 } // namespace vantrak

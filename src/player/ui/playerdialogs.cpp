@@ -2,33 +2,44 @@
 
 #include "platform/cddevice.h"
 #include "platform/ui/dialogrunner.h"
+#include "platform/ui/services.h"
 #include "player/gototrack.h"
+#include "player/playermodel.h"
 #include "player/readoutrules.h"
 #include "player/sensitivity.h"
 #include "player/timingpresets.h"
 #include "player/ui/chgtrackdialog.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/musicmenus.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
 #include "player/ui/seeksetdialog.h"
 #include "player/ui/sensdialog.h"
 #include "player/ui/soundbar.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QTimer>
 
 namespace vantrak {
 
-PlayerDialogs::PlayerDialogs(Music& music)
-    : m_music(music)
+PlayerDialogs::PlayerDialogs(PlayerPanel& panel, PlayerModel& model, CdDevice& device,
+    ControlWrites& writes, const Services& services, const MusicMenus& menus, Readouts& readouts,
+    QWidget& window)
+    : m_panel(panel)
+    , m_model(model)
+    , m_device(device)
+    , m_writes(writes)
+    , m_services(services)
+    , m_menus(menus)
+    , m_readouts(readouts)
+    , m_window(window)
 {
 }
 
 void PlayerDialogs::GoToIt_Click()
 {
-    const auto& services = m_music.services();
-    ChgTrack dialog(
-        m_music.player().GoToTrackNumber, m_music.model().readOut(), services.boxes, &m_music);
-    services.dialogs.run(dialog);
+    ChgTrack dialog(m_model.player.GoToTrackNumber, m_model.readOut(), m_services.boxes, &m_window);
+    m_services.dialogs.run(dialog);
     if (const auto track = dialog.chosenTrack())
         goToTrack(*track);
 }
@@ -40,50 +51,48 @@ void PlayerDialogs::DoGoToIt_Click()
 
 void PlayerDialogs::goToTrack(int track)
 {
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
-    auto& device = m_music.device();
-    m_music.setBusy(true);
+    auto& player = m_model.player;
+    auto& programme = m_model.programme;
+    m_panel.setBusy(true);
     // Marked as stopped by the user, so the tick's rewind leaves the new position alone.
-    if (m_music.model().status() == kStatusStopped) {
+    if (m_model.status() == kStatusStopped) {
         player.Paused = true;
-        m_music.setStatus(kStatusPaused);
+        m_panel.setStatus(kStatusPaused);
     }
     // Track numbers are TMSF positions, whatever a scan left selected.
-    device.setTimeFormat(kTimeFormatTmsf);
-    const auto plan = PlanGoToTrack(track, player.Playing, m_music.options().SeekBurstOn);
-    CarryOut(device, plan.steps);
+    m_device.setTimeFormat(kTimeFormatTmsf);
+    const auto plan = PlanGoToTrack(track, player.Playing, m_model.options.SeekBurstOn);
+    CarryOut(m_device, plan.steps);
     programme.ProgrammeActive = false;
     programme.RandomProgramme = false;
     programme.ProgrammeIndex = -1;
-    m_music.setBusy(false);
+    m_panel.setBusy(false);
     player.GoToTrackNumber = track;
     if (plan.refreshReadouts) {
-        m_music.readouts().UpdateTimeReadout();
-        m_music.readouts().UpdateTrackReadout();
+        m_readouts.UpdateTimeReadout();
+        m_readouts.UpdateTrackReadout();
     }
 }
 
 void PlayerDialogs::DoSeekBurst_Click()
 {
-    QAction* item = m_music.menus.DoSeekBurst;
-    SeekSet dialog(item->isChecked(), &m_music);
-    m_music.services().dialogs.run(dialog);
+    auto& options = m_model.options;
+    SeekSet dialog(options.SeekBurstOn, &m_window);
+    m_services.dialogs.run(dialog);
     if (const auto on = dialog.chosen()) {
-        m_music.writes().setChecked(item, *on);
-        m_music.options().SeekBurstOn = *on;
+        m_writes.setChecked(m_menus.DoSeekBurst, *on);
+        options.SeekBurstOn = *on;
     }
 }
 
 void PlayerDialogs::DoSensitivity_Click()
 {
-    Sens dialog({ m_music.Timer1->interval(), m_music.Sound->updateInterval() }, &m_music);
-    m_music.services().dialogs.run(dialog);
+    Sens dialog({ m_controls.Timer1->interval(), m_controls.Sound->updateInterval() }, &m_window);
+    m_services.dialogs.run(dialog);
     if (const auto pair = dialog.chosen()) {
-        m_music.Timer1->setInterval(pair->timerMs);
-        m_music.Sound->setUpdateInterval(pair->updateMs);
-        m_music.writes().setText(
-            m_music.menus.DoSensitivity, SensitivityCaption(pair->timerMs, pair->updateMs));
+        m_controls.Timer1->setInterval(pair->timerMs);
+        m_controls.Sound->setUpdateInterval(pair->updateMs);
+        m_writes.setText(m_menus.DoSensitivity, SensitivityCaption(pair->timerMs, pair->updateMs));
     }
 }
 

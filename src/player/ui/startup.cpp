@@ -1,193 +1,181 @@
 #include "player/ui/startup.h"
 
-#include "catalogue/catalogueindex.h"
 #include "catalogue/ui/disccatalogue.h"
 #include "platform/cddevice.h"
 #include "platform/randomsource.h"
-#include "platform/singleinstance.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/twips.h"
+#include "player/playermodel.h"
 #include "player/readoutrules.h"
 #include "player/tickrules.h"
 #include "player/timingpresets.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/locator.h"
+#include "player/ui/musicmenus.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
+#include "player/ui/selectionareahost.h"
 #include "player/ui/soundbar.h"
+#include "player/ui/transport.h"
+#include "player/ui/windowcaption.h"
+#include "programming/ui/selection.h"
+#include "programming/ui/trackprogramming.h"
 #include "shell/settings.h"
+#include "shell/ui/readoutappearance.h"
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QTimer>
 #include <QWindow>
-#include <future>
 
 namespace vantrak {
 
-std::unique_ptr<Music> StartVantrak(const Services& services, CdDevice& device,
-    SingleInstance& instance, const std::filesystem::path& catalogueDirectory)
-{
-    services.pointer.setBusy(true);
-    // Only another live copy refuses the start: a lock that cannot be taken at all says
-    // nothing about other copies, and refusing then would lock the user out of the player.
-    if (instance.acquire() == SingleInstance::Acquired::HeldByOther) {
-        services.boxes.show(QString::fromLatin1(kSecondCopyMessage), kMbOk | kMbIconCritical);
-        services.pointer.setBusy(false);
-        return nullptr;
-    }
-    ConvertCatalogueAtStart(services.boxes, catalogueDirectory);
-    // The catalogue is read while the window is made; the load takes the index from there.
-    auto index = std::async(std::launch::async,
-        [catalogueDirectory] { return LoadCatalogueIndex(catalogueDirectory); });
-    const ProfileFile settings(SettingsFilePath());
-    settings.removeStaleWorkFile();
-    WriteDefaultSettingsIfMissing(settings);
-    auto music = std::make_unique<Music>(services, device);
-    music->discCatalogue().setDirectory(catalogueDirectory);
-    music->discCatalogue().loadIndexMeanwhile(std::move(index));
-    music->setWindowTitle(kWindowCaption);
-    music->show();
-    return music;
-}
-
-Startup::Startup(Music& music)
-    : m_music(music)
+Startup::Startup(PlayerPanel& panel, PlayerModel& model, CdDevice& device, ControlWrites& writes,
+    const Services& services, const ProfileFile& settingsFile, const MusicMenus& menus,
+    QWidget& window, StartupPeers peers)
+    : m_panel(panel)
+    , m_model(model)
+    , m_device(device)
+    , m_writes(writes)
+    , m_services(services)
+    , m_settingsFile(settingsFile)
+    , m_menus(menus)
+    , m_window(window)
+    , m_peers(peers)
 {
 }
 
 void Startup::Form_Load()
 {
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
-    auto& options = m_music.options();
-    auto& writes = m_music.writes();
+    auto& player = m_model.player;
+    auto& programme = m_model.programme;
+    auto& options = m_model.options;
 
     // Only the program's own generator is seeded here; a test's source keeps its sequence.
-    if (auto* generator = dynamic_cast<RandomGenerator*>(&m_music.services().random))
-        generator->seedFromClock(m_music.services().clock);
+    if (auto* generator = dynamic_cast<RandomGenerator*>(&m_services.random))
+        generator->seedFromClock(m_services.clock);
 
     player.GoToTrackNumber = 1;
-    m_music.setBusy(true);
-    m_music.disc().ShowOnIdentify = true;
+    m_panel.setBusy(true);
+    m_model.disc.ShowOnIdentify = true;
     player.StandbyActive = false;
 
-    m_music.discCatalogue().LoadCatalogueIndex();
+    m_peers.discCatalogue.LoadCatalogueIndex();
     programme.RandomProgramme = false;
-    m_music.appearance().SetReadoutFonts();
+    m_peers.appearance.SetReadoutFonts();
 
-    m_music.PlaceNeedleAtLeft();
-    writes.setVisible(m_music.Slide, false);
+    m_peers.locator.PlaceNeedleAtLeft();
+    m_writes.setVisible(m_controls.Slide, false);
 
     // The settings are taken in the order they apply; reading them has no effect of its own.
-    const StartupSettings settings = ReadStartupSettings(m_music.settingsFile());
+    const StartupSettings settings = ReadStartupSettings(m_settingsFile);
     applyTiming(settings);
     applyMenuChecks(settings);
-    m_music.setScanPictures(false);
+    m_panel.setScanPictures(false);
 
-    m_music.PlaceLocatorClosed();
-    m_music.appearance().LayOutReadouts();
+    m_peers.locator.PlaceLocatorClosed();
+    m_peers.appearance.LayOutReadouts();
 
     programme.ProgrammeActive = false;
-    m_music.trackProgramming().selection().SelectSpecificMode();
+    m_peers.trackProgramming.selection().SelectSpecificMode();
     programme.ProgrammeIndex = -1;
-    options.CollapsedHeight = static_cast<int>(pixelsToTwips(m_music.height()));
+    options.CollapsedHeight = static_cast<int>(pixelsToTwips(m_window.height()));
 
     const QPoint place(twipsToPixels(static_cast<double>(settings.left)),
         twipsToPixels(static_cast<double>(settings.top)));
-    m_music.move(place);
-    m_music.SetTapeLength(settings.tape);
+    m_window.move(place);
+    m_peers.selectionArea.SetTapeLength(settings.tape);
     options.SuppressMessages = settings.SuppressMessages;
-    writes.setChecked(m_music.menus.DoSuppress, settings.SuppressMessages);
+    m_writes.setChecked(m_menus.DoSuppress, settings.SuppressMessages);
 
-    writes.setCaption(&m_music, kWindowCaption);
+    m_writes.setCaption(&m_window, kWindowCaption);
 
-    m_music.Sound->Open();
-    writes.setChecked(m_music.menus.DoSeekBurst, settings.SeekBurstOn);
+    m_controls.Sound->Open();
+    m_writes.setChecked(m_menus.DoSeekBurst, settings.SeekBurstOn);
     options.SeekBurstOn = settings.SeekBurstOn;
 
     checkDiscAtStart();
 
-    m_music.TrackRange->setChecked(false);
-    m_music.setReadOut(QString::number(m_music.device().Tracks()));
+    m_controls.TrackRange->setChecked(false);
+    m_panel.setReadOut(QString::number(m_device.Tracks()));
 
     if (settings.SelectionExpanded)
-        m_music.OpenSelectionWindow();
+        m_peers.selectionArea.OpenSelectionWindow();
     else
-        writes.setEnabled(m_music.menus.DoHide, false);
+        m_writes.setEnabled(m_menus.DoHide, false);
 
     // The saved mode is reached by one turn of the mode cycle, which also draws its caption.
     player.TimeDisplayMode = PreviousTimeDisplayMode(settings.TimeDisplayMode);
-    m_music.readouts().Elapsed_Click();
+    m_peers.readouts.Elapsed_Click();
 
     options.IconClockOn = settings.IconClockOn;
-    writes.setChecked(m_music.menus.DoIconOn, settings.IconClockOn);
+    m_writes.setChecked(m_menus.DoIconOn, settings.IconClockOn);
 
-    m_music.appearance().ApplyReadoutAppearance();
+    m_peers.appearance.ApplyReadoutAppearance();
     // Top and Left place the window's frame, as the exit saves them. Before the window is
     // mapped its frame is unknown, and a resize during the load (opening the selection area)
     // would leave the move to the client area, so the window drifted at every start.
-    if (QWindow* window = m_music.windowHandle())
+    if (QWindow* window = m_window.windowHandle())
         window->setFramePosition(place);
-    m_music.setBusy(false);
-    m_music.enableTimer1(true);
+    m_panel.setBusy(false);
+    m_panel.enableTimer1(true);
 }
 
 void Startup::applyTiming(const StartupSettings& settings)
 {
-    auto& options = m_music.options();
+    auto& options = m_model.options;
     options.AutoRestartAfterStandby = settings.AutoRestartAfterStandby;
-    m_music.writes().setChecked(m_music.menus.DoAutoRestart, settings.AutoRestartAfterStandby);
+    m_writes.setChecked(m_menus.DoAutoRestart, settings.AutoRestartAfterStandby);
 
     const int timer = UsableTimerInterval(settings.timerInterval);
     const int update = UsableUpdateInterval(settings.statusUpdateInterval);
-    m_music.Timer1->setInterval(timer);
-    m_music.Sound->setUpdateInterval(update);
-    m_music.writes().setText(m_music.menus.DoSensitivity, SensitivityCaption(timer, update));
+    m_controls.Timer1->setInterval(timer);
+    m_controls.Sound->setUpdateInterval(update);
+    m_writes.setText(m_menus.DoSensitivity, SensitivityCaption(timer, update));
 
     options.ScanLockInterval = settings.ScanLockInterval;
 }
 
 void Startup::applyMenuChecks(const StartupSettings& settings)
 {
-    auto& writes = m_music.writes();
-    writes.setChecked(m_music.menus.DoItalic, settings.italic);
-    QFont font = m_music.Status->font();
+    m_writes.setChecked(m_menus.DoItalic, settings.italic);
+    QFont font = m_controls.Status->font();
     font.setItalic(settings.italic);
-    m_music.Status->setFont(font);
-    writes.setChecked(m_music.menus.DoAutoClose, settings.AutoCloseOnPlay);
-    m_music.options().AutoCloseOnPlay = settings.AutoCloseOnPlay;
+    m_controls.Status->setFont(font);
+    m_writes.setChecked(m_menus.DoAutoClose, settings.AutoCloseOnPlay);
+    m_model.options.AutoCloseOnPlay = settings.AutoCloseOnPlay;
 }
 
 void Startup::checkDiscAtStart()
 {
-    auto& device = m_music.device();
-    auto& player = m_music.player();
-    auto& disc = m_music.disc();
-    auto& writes = m_music.writes();
+    auto& player = m_model.player;
+    auto& disc = m_model.disc;
 
-    if (device.Mode() == kModePlaying) {
+    if (m_device.Mode() == kModePlaying) {
         // Another program started the disc: show it as playing and restart nothing.
-        m_music.programme().ProgrammeActive = false;
+        m_model.programme.ProgrammeActive = false;
         player.Playing = true;
         player.PlayConfirmed = true;
-        m_music.SetTransportButtons(kButtonsPlaying);
-        m_music.discCatalogue().IdentifyDisc();
-        writes.setForeColor(m_music.TitleName, kWhite);
-        m_music.setTitleName(disc.DiscTitle);
-        writes.setText(m_music.ArtistName, disc.DiscArtist);
-        m_music.setScanPictures(true);
+        m_panel.SetTransportButtons(kButtonsPlaying);
+        m_peers.discCatalogue.IdentifyDisc();
+        m_writes.setForeColor(m_controls.TitleName, kWhite);
+        m_panel.setTitleName(disc.DiscTitle);
+        m_writes.setText(m_controls.ArtistName, disc.DiscArtist);
+        m_panel.setScanPictures(true);
     } else {
-        m_music.transport().FullStop();
+        m_peers.transport.FullStop();
     }
 
-    const int mode = device.Mode();
+    const int mode = m_device.Mode();
     if (mode != kModeOpen && mode != kModePlaying) {
-        disc.CurrentDiscId = ReadDiscIdentity(device);
-        m_music.discCatalogue().IdentifyDisc();
-        writes.setForeColor(m_music.TitleName, kYellow);
-        m_music.setTitleName(disc.DiscTitle);
-        writes.setText(m_music.ArtistName, ArtistLine(disc.DiscTitle, disc.DiscArtist));
+        disc.CurrentDiscId = ReadDiscIdentity(m_device);
+        m_peers.discCatalogue.IdentifyDisc();
+        m_writes.setForeColor(m_controls.TitleName, kYellow);
+        m_panel.setTitleName(disc.DiscTitle);
+        m_writes.setText(m_controls.ArtistName, ArtistLine(disc.DiscTitle, disc.DiscArtist));
     }
 }
 

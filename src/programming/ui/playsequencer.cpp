@@ -7,6 +7,7 @@
 #include "player/readoutrules.h"
 #include "player/ui/controlwrites.h"
 #include "player/ui/playerpanel.h"
+#include "player/ui/selectionareahost.h"
 #include "player/ui/transport.h"
 #include "programming/sequencer.h"
 #include "programming/ui/listlines.h"

@@ -10,19 +10,10 @@ class MessageBoxes;
 class PlayerModel;
 class PlayerPanel;
 class Selection;
+class SelectionAreaHost;
 class Transport;
 struct ProgrammingControls;
 struct SequencerPlan;
-
-// What the sequencer asks of the window: to close the selection area when a play starts and
-// the user wants it closed then.
-class SelectionAreaHost {
-public:
-    virtual void HideSelectionWindow() = 0;
-
-protected:
-    ~SelectionAreaHost() = default;
-};
 
 // Plays the selection: a programme entry by entry, or a track range as one command. Every
 // path leaves Timer1 enabled, because the tick switches it off before handing over.

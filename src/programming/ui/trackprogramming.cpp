@@ -4,6 +4,7 @@
 #include "platform/ui/services.h"
 #include "player/playermodel.h"
 #include "player/ui/controlwrites.h"
+#include "player/ui/selectionareahost.h"
 
 #include <QAction>
 #include <QEvent>

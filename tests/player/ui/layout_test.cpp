@@ -39,7 +39,7 @@ TEST_F(MusicTest, AFortyCharacterTitleShowsWholeInTheTrackList)
 TEST_F(MusicTest, TheDroppedLocatorLeavesItsNeighboursInSight)
 {
     startWithDisc();
-    music->DoDrop_Click();
+    music->locator().DoDrop_Click();
     ASSERT_TRUE(music->player().LocatorDropped);
     const QRect locator = music->Slider->geometry();
     for (QWidget* neighbour :

@@ -247,8 +247,8 @@ TEST_F(MusicMprisTest, EveryJumpIsSeekedOnce)
 
     // The user's own click on the locator's scale, at its middle (1:40 of 3:20).
     const double inner = music->Slide->widthTwips();
-    music->Slide_MouseDown();
-    music->Slide_MouseUp(inner / 2);
+    music->locator().Slide_MouseDown();
+    music->locator().Slide_MouseUp(inner / 2);
     poll();
     ASSERT_EQ(seeks.size(), 2u);
     EXPECT_EQ(seeks[1] / 1'000'000, SecondsIntoTrack(devicePosition()));

@@ -204,6 +204,48 @@ TEST(Standby, MinimisedCaptionBlinks)
             "Vantrak 2.0 Standing By", "Vantrak 2.0 ", "Vantrak 2.0 Standing By" }));
 }
 
+// The blink keeps the lamp's state itself: each call turns the lamp from what the last one
+// (or entering standby) left, and only a minimised window's caption blinks with it.
+TEST(Standby, EachBlinkTurnsTheLampAndTheMinimisedCaption)
+{
+    PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n");
+    Click(rig.music->StandbyLight);
+    ASSERT_EQ(rig.music->StandbyLight->picture(), kLampLit);
+    const QString shown = rig.music->windowTitle();
+    auto& standby = rig.music->standby();
+
+    standby.blinkStandby();
+    EXPECT_EQ(rig.music->StandbyLight->picture(), kLampOff);
+    EXPECT_EQ(rig.music->windowTitle(), shown) << "a window in sight keeps its caption";
+
+    rig.music->setWindowState(Qt::WindowMinimized);
+    ASSERT_TRUE(rig.music->isMinimised());
+    struct Step {
+        int lamp;
+        const char* caption;
+    };
+    constexpr Step kSteps[] = {
+        { kLampLit, "Vantrak 2.0 Standing By" },
+        { kLampOff, "Vantrak 2.0 " },
+        { kLampLit, "Vantrak 2.0 Standing By" },
+    };
+    for (const auto& step : kSteps) {
+        SCOPED_TRACE(step.caption);
+        standby.blinkStandby();
+        EXPECT_EQ(rig.music->StandbyLight->picture(), step.lamp);
+        EXPECT_EQ(rig.music->windowTitle(), QLatin1String(step.caption));
+    }
+
+    // Leaving puts the lamp out whichever way the blink left it, and the next standby starts
+    // lit again.
+    Click(rig.music->StandbyLight);
+    EXPECT_EQ(rig.music->StandbyLight->picture(), kLampOff);
+    Click(rig.music->StandbyLight);
+    EXPECT_EQ(rig.music->StandbyLight->picture(), kLampLit);
+    standby.blinkStandby();
+    EXPECT_EQ(rig.music->StandbyLight->picture(), kLampOff);
+}
+
 TEST(Standby, ClosingDuringStandbyKeepsTheTickInterval)
 {
     PlayerRig rig(tenTracks(), "[Readouts]\nSuppress=-1\n[Timing]\nSensitivity=450\n");
