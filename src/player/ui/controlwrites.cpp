@@ -8,6 +8,22 @@
 
 namespace vantrak {
 
+bool ControlWrites::setText(QLabel* label, const QString& text)
+{
+    if (!m_writes.setText(label, text))
+        return false;
+    for (const Follower& follower : m_followers) {
+        if (follower.label == label)
+            follower.shown(text);
+    }
+    return true;
+}
+
+void ControlWrites::follow(QLabel* label, std::function<void(const QString&)> shown)
+{
+    m_followers.push_back({ label, std::move(shown) });
+}
+
 bool ControlWrites::setBackColor(DrawingSurface* surface, std::uint32_t bgr)
 {
     if (surface->backColor() == bgr)

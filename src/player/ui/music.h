@@ -42,6 +42,7 @@ class CdDevice;
 class DrawingSurface;
 class PictureControl;
 class SoundBar;
+struct MprisView;
 
 // The caption of the main window.
 constexpr QLatin1String kWindowCaption("Vantrak 2.0");
@@ -127,6 +128,8 @@ public:
     // Called at the end of every Timer1 tick, for whoever watches the player from outside (the
     // desktop media interface).
     void setTickObserver(std::function<void()> observer) { m_tickObserver = std::move(observer); }
+    // The part of the window the desktop media interface reads and acts through.
+    MprisView mprisView();
     void Timer1_Ended()
     {
         if (m_tickObserver)
