@@ -76,8 +76,8 @@ public:
             return tracksOf(m_controls.RandomTracks);
         if (m_controls.TrackRange->isChecked()) {
             std::vector<int> range;
-            for (int t = numberIn(m_controls.FromTrack);
-                t > 0 && t <= numberIn(m_controls.ToTrack); ++t)
+            for (int t = numberIn(m_controls.FromTrack); t > 0 && t <= numberIn(m_controls.ToTrack);
+                 ++t)
                 range.push_back(t);
             return range;
         }

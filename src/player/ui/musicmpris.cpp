@@ -10,8 +10,8 @@
 #include "player/ui/playerpanel.h"
 #include "player/ui/readouts.h"
 #include "player/ui/soundbar.h"
-#include "shell/ui/discimageinsert.h"
 #include "programming/tracklines.h"
+#include "shell/ui/discimageinsert.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -121,8 +121,7 @@ MprisState MusicMpris::read()
     MprisState s;
     s.status = StatusOf(p.StandbyActive, p.Playing && hasDisc, hasDisc, p.Paused);
 
-    const auto enabled
-        = [this](SoundBar::Button b) { return m_view.Sound.button(b)->isEnabled(); };
+    const auto enabled = [this](SoundBar::Button b) { return m_view.Sound.button(b)->isEnabled(); };
     s.canGoNext = enabled(SoundBar::Button::Next);
     s.canGoPrevious = enabled(SoundBar::Button::Prev);
     // Both tell clients that there is a track to play or pause, whichever the player does now:

@@ -54,8 +54,8 @@ TwipsRect twipsOf(const QWidget* widget)
 
 } // namespace
 
-ReadoutAppearance::ReadoutAppearance(MusicMenus& menus, ControlWrites& writes,
-    OptionFlags& options, const ProfileFile& settings, PlayerPanel& panel)
+ReadoutAppearance::ReadoutAppearance(MusicMenus& menus, ControlWrites& writes, OptionFlags& options,
+    const ProfileFile& settings, PlayerPanel& panel)
     : m_menus(menus)
     , m_writes(writes)
     , m_options(options)
