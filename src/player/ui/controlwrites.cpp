@@ -8,15 +8,12 @@
 
 namespace vantrak {
 
-bool ControlWrites::setText(QLabel* label, const QString& text)
+void ControlWrites::tellFollowers(const QLabel* label, const QString& text) const
 {
-    if (!m_writes.setText(label, text))
-        return false;
     for (const Follower& follower : m_followers) {
         if (follower.label == label)
             follower.shown(text);
     }
-    return true;
 }
 
 void ControlWrites::follow(QLabel* label, std::function<void(const QString&)> shown)

@@ -21,7 +21,14 @@ class PictureControl;
 // touches no control.
 class ControlWrites final {
 public:
-    bool setText(QLabel* label, const QString& text);
+    bool setText(QLabel* label, const QString& text)
+    {
+        if (!m_writes.setText(label, text))
+            return false;
+        if (!m_followers.empty())
+            tellFollowers(label, text);
+        return true;
+    }
     bool setText(QAbstractButton* button, const QString& text)
     {
         return m_writes.setText(button, text);
@@ -59,6 +66,8 @@ public:
     void follow(QLabel* label, std::function<void(const QString&)> shown);
 
 private:
+    void tellFollowers(const QLabel* label, const QString& text) const;
+
     struct Follower {
         QLabel* label;
         std::function<void(const QString&)> shown;
