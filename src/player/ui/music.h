@@ -98,6 +98,8 @@ public:
     int readOutNumber() const override;
     int currentTrackNumber() const override;
     PlayerPanel& panel() { return *this; }
+    // The part of the window the desktop media interface reads and acts through.
+    MprisView mprisView();
 
     // Entry points into the subsystems that build on this window. Each does what the window
     // itself needs; those subsystems take them over.
@@ -128,8 +130,6 @@ public:
     // Called at the end of every Timer1 tick, for whoever watches the player from outside (the
     // desktop media interface).
     void setTickObserver(std::function<void()> observer) { m_tickObserver = std::move(observer); }
-    // The part of the window the desktop media interface reads and acts through.
-    MprisView mprisView();
     void Timer1_Ended()
     {
         if (m_tickObserver)
