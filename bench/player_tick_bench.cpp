@@ -82,7 +82,7 @@ BENCHMARK(BM_TickPlayingNothingChanged);
 // The same with the desktop media interface on: its host looks at the end of every tick.
 struct WithMpris {
     explicit WithMpris(Music& music)
-        : host(music)
+        : host(music.mprisView())
         , service(host, QDBusConnection::sessionBus())
     {
         service.host().stateChanged = [this] { ++announced; };

@@ -169,7 +169,7 @@ int RunVantrak(int argc, char** argv)
     }
 
     // Media keys, the desktop's media widgets and playerctl find the player on the session bus.
-    MusicMpris mprisHost(*music);
+    MusicMpris mprisHost(music->mprisView());
     MprisService mpris(mprisHost, QDBusConnection::sessionBus());
     QString why;
     if (!mpris.publish(&why))

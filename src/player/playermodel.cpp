@@ -137,4 +137,14 @@ void PlayerModel::publish()
         listener(m_published);
 }
 
+bool PlayerModel::setArtistName(const QString& text)
+{
+    return assign(m_artistName, text);
+}
+
+bool PlayerModel::setTotalTime(const QString& text)
+{
+    return assign(m_totalTime, text);
+}
+
 } // namespace vantrak

@@ -80,6 +80,13 @@ public:
     // How many times publish() has notified.
     long publishedCount() const { return m_publishedCount; }
 
+    // The artist line and the total-time readout of the selection area, as shown; the window
+    // keeps them in step with every write of their captions.
+    const QString& artistName() const { return m_artistName; }
+    bool setArtistName(const QString& text);
+    const QString& totalTime() const { return m_totalTime; }
+    bool setTotalTime(const QString& text);
+
 private:
     // The facts are the same as `f`.
     bool unchangedSince(const Facts& f) const;
@@ -91,6 +98,8 @@ private:
     Facts m_published;
     long m_publishedCount = 0;
     std::vector<Listener> m_listeners;
+    QString m_artistName;
+    QString m_totalTime;
 };
 
 } // namespace vantrak

@@ -162,11 +162,14 @@ def main():
 
         def alert_with(text):
             for node in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                if node is None or node.getRole() != pyatspi.ROLE_ALERT:
+                try:
+                    if node is None or node.getRole() != pyatspi.ROLE_ALERT:
+                        continue
+                    for label in (n for n in __import__("atspi").walk(node)):
+                        if text in (text_of(label) or ""):
+                            return node
+                except GLib.Error:  # the box before it, gone while we looked
                     continue
-                for label in (n for n in __import__("atspi").walk(node)):
-                    if text in (text_of(label) or ""):
-                        return node
             return None
 
         keep = wait_for("the keep-playing question",

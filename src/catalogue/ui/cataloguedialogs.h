@@ -5,9 +5,46 @@
 
 #include <QObject>
 
+class QAction;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
+class QTimer;
+class QWidget;
+
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class DiscCatalogue;
+class PictureControl;
+class PlayerModel;
+class PlayerPanel;
+class ProfileFile;
+class Selection;
+class SoundBar;
+
+// The controls of the window the catalogue commands read, write and wire. The window parents
+// this side and the dialogs it opens.
+struct CatalogueDialogControls {
+    QWidget* window = nullptr;
+    QPushButton* Save = nullptr;
+    PictureControl* CDisk = nullptr;
+    QAction* DoCatalogue = nullptr;
+    QAction* DoShowStats = nullptr;
+    QAction* DoSuppress = nullptr;
+    QAction* DoAutoClose = nullptr;
+    QRadioButton* Random = nullptr;
+    QRadioButton* Specific = nullptr;
+    QListWidget* TrackList = nullptr;
+    QListWidget* Selected = nullptr;
+    QListWidget* RandomTracks = nullptr;
+    QLabel* TitleName = nullptr;
+    QLabel* ArtistName = nullptr;
+    QTimer* Timer1 = nullptr;
+    SoundBar* Sound = nullptr;
+};
 
 // The main window's side of the catalogue editor, the track titles and the stats window: the
 // commands that open them, and what a save or a deletion changes in the window. Lives as a
@@ -15,7 +52,9 @@ class Music;
 class CatalogueDialogs final : public QObject, private SaveitHost {
     Q_OBJECT
 public:
-    explicit CatalogueDialogs(Music& music);
+    CatalogueDialogs(const CatalogueDialogControls& controls, PlayerPanel& panel,
+        PlayerModel& model, CdDevice& device, ControlWrites& writes, const Services& services,
+        const ProfileFile& settings, DiscCatalogue& catalogue, Selection& selection);
 
     // The catalogue command: Save ("&Catalog") and DoCatalogue (F9).
     void Save_Click();
@@ -33,7 +72,15 @@ private:
     void LoadCatalogueIndex() override;
     void replaceLists(const TrackLines& TrackList, const TrackLines& Selected) override;
 
-    Music& m_music;
+    CatalogueDialogControls m_controls;
+    PlayerPanel& m_panel;
+    PlayerModel& m_model;
+    CdDevice& m_device;
+    ControlWrites& m_writes;
+    const Services& m_services;
+    const ProfileFile& m_settings;
+    DiscCatalogue& m_catalogue;
+    Selection& m_selection;
 };
 
 } // namespace vantrak

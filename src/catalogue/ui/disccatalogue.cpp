@@ -7,7 +7,9 @@
 #include "catalogue/ui/cataloguestart.h"
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
-#include "player/ui/music.h"
+#include "player/playermodel.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/playerpanel.h"
 #include "programming/ui/listlines.h"
 
 #include <QLabel>
@@ -24,8 +26,17 @@ QString qt(const std::u16string& text)
 
 } // namespace
 
-DiscCatalogue::DiscCatalogue(Music& music)
-    : m_music(music)
+DiscCatalogue::DiscCatalogue(PlayerPanel& panel, PlayerModel& model, CdDevice& device,
+    ControlWrites& writes, const Services& services, Transport& transport, Readouts& readouts,
+    Selection& selection)
+    : m_panel(panel)
+    , m_model(model)
+    , m_device(device)
+    , m_writes(writes)
+    , m_services(services)
+    , m_transport(transport)
+    , m_readouts(readouts)
+    , m_selection(selection)
     , m_directory(WorkingDirectory())
 {
 }
@@ -37,12 +48,12 @@ void DiscCatalogue::LoadCatalogueIndex()
 
 void DiscCatalogue::IdentifyDisc()
 {
-    auto& disc = m_music.disc();
+    auto& disc = m_model.disc;
     const IdentifyResult result
         = vantrak::IdentifyDisc(m_index, disc.CurrentDiscId, m_directory, disc.ShowOnIdentify);
     takeOver(result);
     if (result.Selected)
-        setLines(m_music.Selected, *result.Selected);
+        setLines(m_controls.Selected, *result.Selected);
     if (result.shown) {
         disc.ClearProgrammeOnChange = false;
         disc.ShowOnIdentify = false;
@@ -51,13 +62,13 @@ void DiscCatalogue::IdentifyDisc()
 
 void DiscCatalogue::ReadOut_Change()
 {
-    m_music.writes().clear(m_music.TrackList);
+    m_writes.clear(m_controls.TrackList);
     // "0", and the placeholder shown while there is no disc, have no disc to identify.
-    if (m_music.readOutNumber() <= 0)
+    if (m_model.tracks() <= 0)
         return;
 
-    auto& device = m_music.device();
-    auto& disc = m_music.disc();
+    auto& device = m_device;
+    auto& disc = m_model.disc;
     disc.CurrentDiscId = ReadDiscIdentity(device);
     const DiscChangeInput input { m_index, disc.CurrentDiscId, m_directory, disc.ShowOnIdentify,
         disc.ClearProgrammeOnChange, [&device] {
@@ -72,17 +83,17 @@ void DiscCatalogue::ReadOut_Change()
     takeOver(result.identified);
     disc.ShowOnIdentify = result.ShowOnIdentify;
     disc.ClearProgrammeOnChange = result.ClearProgrammeOnChange;
-    setLines(m_music.TrackList, result.tracks.TrackList);
+    setLines(m_controls.TrackList, result.tracks.TrackList);
     disc.TrackSeconds = result.tracks.TrackSeconds;
     disc.DiscTotalSeconds = result.tracks.DiscTotalSeconds;
-    m_music.writes().setText(m_music.TotalTime, qt(result.tracks.TotalTime));
+    m_writes.setText(m_controls.TotalTime, qt(result.tracks.TotalTime));
     if (result.Selected)
-        setLines(m_music.Selected, *result.Selected);
+        setLines(m_controls.Selected, *result.Selected);
 }
 
 void DiscCatalogue::takeOver(const IdentifyResult& result)
 {
-    auto& disc = m_music.disc();
+    auto& disc = m_model.disc;
     disc.DiscTitle = qt(result.DiscTitle);
     disc.DiscArtist = qt(result.DiscArtist);
     disc.DiscRecordCompany = qt(result.DiscRecordCompany);
@@ -90,13 +101,12 @@ void DiscCatalogue::takeOver(const IdentifyResult& result)
     if (result.CurrentEntry)
         disc.CurrentEntry = *result.CurrentEntry;
 
-    auto& writes = m_music.writes();
     if (result.TitleName) {
-        writes.setForeColor(m_music.TitleName, kIdentifiedTitleColor);
-        m_music.setTitleName(qt(*result.TitleName));
+        m_writes.setForeColor(m_controls.TitleName, kIdentifiedTitleColor);
+        m_panel.setTitleName(qt(*result.TitleName));
     }
     if (result.ArtistName)
-        writes.setText(m_music.ArtistName, qt(*result.ArtistName));
+        m_writes.setText(m_controls.ArtistName, qt(*result.ArtistName));
 }
 
 } // namespace vantrak

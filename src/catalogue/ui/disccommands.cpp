@@ -7,7 +7,13 @@
 #include "platform/cddevice.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/picturestrip.h"
-#include "player/ui/music.h"
+#include "platform/ui/services.h"
+#include "player/playermodel.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
+#include "player/ui/transport.h"
+#include "programming/ui/selection.h"
 
 #include <QAction>
 #include <QListWidget>
@@ -16,48 +22,50 @@
 
 namespace vantrak {
 
-void DiscCatalogue::connectControls()
+void DiscCatalogue::connectControls(const DiscCatalogueControls& controls)
 {
+    m_controls = controls;
     // Holding the mouse button down on the picture shows the hourglass until it is let go.
     QObject::connect(
-        m_music.CD, &PictureControl::pressed, &m_music, [this] { m_music.setBusy(true); });
+        controls.CD, &PictureControl::pressed, controls.CD, [this] { m_panel.setBusy(true); });
     QObject::connect(
-        m_music.CD, &PictureControl::released, &m_music, [this] { m_music.setBusy(false); });
-    QObject::connect(m_music.CD, &PictureControl::clicked, &m_music, [this] { CD_Click(); });
+        controls.CD, &PictureControl::released, controls.CD, [this] { m_panel.setBusy(false); });
+    QObject::connect(controls.CD, &PictureControl::clicked, controls.CD, [this] { CD_Click(); });
     QObject::connect(
-        m_music.menus.DoLoad, &QAction::triggered, &m_music, [this] { DoLoad_Click(); });
-    QObject::connect(m_music.Flush, &QPushButton::clicked, &m_music, [this] { Flush_Click(); });
+        controls.DoLoad, &QAction::triggered, controls.DoLoad, [this] { DoLoad_Click(); });
+    QObject::connect(
+        controls.Flush, &QPushButton::clicked, controls.Flush, [this] { Flush_Click(); });
 }
 
 int DiscCatalogue::show(const Message& message)
 {
-    return m_music.services().boxes.show(QString::fromStdU16String(message.text), message.style,
+    return m_services.boxes.show(QString::fromStdU16String(message.text), message.style,
         QString::fromStdU16String(message.title));
 }
 
 void DiscCatalogue::CD_Click()
 {
-    if (!m_music.Specific->isChecked())
-        m_music.trackProgramming().selection().SelectSpecificMode();
+    if (!m_controls.Specific->isChecked())
+        m_selection.SelectSpecificMode();
 
     const EntryCount entries = CountEntries(m_directory);
     if (!entries) {
         // A catalogue that cannot be read is not an empty one.
-        m_music.services().boxes.show(
+        m_services.boxes.show(
             QString::fromStdU16String(entries.error().message), kMbOk | kMbIconCritical);
-        m_music.setBusy(false);
+        m_panel.setBusy(false);
         return;
     }
     if (const auto refusal
-        = LoadProgrammeRefusal(m_music.disc().DiscTitle.toStdU16String(), *entries)) {
+        = LoadProgrammeRefusal(m_model.disc.DiscTitle.toStdU16String(), *entries)) {
         show(*refusal);
-        m_music.setBusy(false);
+        m_panel.setBusy(false);
         return;
     }
     // The saved programme replaces Selected; the title and artist lines stay as they are.
-    m_music.disc().ShowOnIdentify = false;
+    m_model.disc.ShowOnIdentify = false;
     IdentifyDisc();
-    m_music.writes().setEnabled(m_music.PlaySelected, true);
+    m_writes.setEnabled(m_controls.PlaySelected, true);
 }
 
 void DiscCatalogue::DoLoad_Click()
@@ -67,16 +75,15 @@ void DiscCatalogue::DoLoad_Click()
 
 void DiscCatalogue::Flush_Click()
 {
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
-    auto& writes = m_music.writes();
+    auto& player = m_model.player;
+    auto& programme = m_model.programme;
 
     if (const auto refusal
-        = FlushRefusal(m_music.device().Mode(), player.Paused, m_music.Selected->count() == 0)) {
+        = FlushRefusal(m_device.Mode(), player.Paused, m_controls.Selected->count() == 0)) {
         show(*refusal);
         return;
     }
-    if (const auto question = FlushQuestion(m_music.options().SuppressMessages)) {
+    if (const auto question = FlushQuestion(m_model.options.SuppressMessages)) {
         if (show(*question) != kIdYes)
             return;
     }
@@ -84,13 +91,13 @@ void DiscCatalogue::Flush_Click()
     player.Playing = false;
     programme.ProgrammeActive = false;
     programme.ProgrammeIndex = -1;
-    m_music.transport().FullStop();
-    writes.clear(m_music.Selected);
-    writes.clear(m_music.RandomTracks);
-    writes.setEnabled(m_music.PlaySelected, true);
+    m_transport.FullStop();
+    m_writes.clear(m_controls.Selected);
+    m_writes.clear(m_controls.RandomTracks);
+    m_writes.setEnabled(m_controls.PlaySelected, true);
     programme.RandomProgramme = false;
-    m_music.readouts().UpdateTimeReadout();
-    m_music.readouts().UpdateTrackReadout();
+    m_readouts.UpdateTimeReadout();
+    m_readouts.UpdateTrackReadout();
 }
 
 } // namespace vantrak

@@ -87,7 +87,6 @@ void Music::createDisplay(QWidget* panel)
     Status = readout(Picture6, "Status", layout::Status, {});
     for (auto* label : { TracksLabel, CurrentLabel, StatusLabel })
         m_writes.setForeColor(label, kCaptionColor);
-    m_appearance.ShowReadoutsAsDesigned();
 
     CDisk = picture(Picture6, "CDisk", "Disc", layout::CDisk, singlePicture("cdisk"), 0);
     CDisk->hide();
@@ -133,6 +132,10 @@ void Music::createDisplay(QWidget* panel)
         .Slide = Slide,
         .Needle = Needle });
     m_locator.PlaceLocatorClosed();
+
+    m_appearance.setControls(
+        { Picture6, Slider, ReadOut, Counter, CurrentTrack, Status, TitleName, ArtistName });
+    m_appearance.ShowReadoutsAsDesigned();
 }
 
 void Music::createTransportRow(QWidget* panel)

@@ -40,8 +40,9 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_playerDialogs(*this, m_model, m_device, m_writes, m_services, menus, m_readouts, *this)
     , m_locator(*this, m_model, m_device, m_writes, menus, m_readouts)
     , m_trackProgramming(*this, m_model, m_device, m_writes, m_services, m_transport, *this, this)
-    , m_discCatalogue(*this)
-    , m_appearance(*this)
+    , m_discCatalogue(*this, m_model, m_device, m_writes, m_services, m_transport, m_readouts,
+          m_trackProgramming.selection())
+    , m_appearance(menus, m_writes, m_model.options, m_settingsFile, *this)
     , m_windowActions(*this, menus, m_writes, m_model.options)
     , m_discImageInsert(*this, menus, m_writes, m_model.player, m_services)
     , m_shellCommands(*this, menus, m_services, m_settingsFile, [this] { enableTimer1(true); })
@@ -56,6 +57,9 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     createDisplay(panel);
     createTransportRow(panel);
     createSelectionArea(panel);
+    // The stats window summarises these two lines, which many handlers write.
+    m_writes.follow(ArtistName, [this](const QString& text) { m_model.setArtistName(text); });
+    m_writes.follow(TotalTime, [this](const QString& text) { m_model.setTotalTime(text); });
     menus = BuildMusicMenus(menuBar());
 
     Timer1 = new QTimer(this);
@@ -132,8 +136,14 @@ void Music::wireHandlers()
     m_windowActions.connectMenus();
     m_discImageInsert.connectMenus();
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
-    new CatalogueDialogs(*this);
-    ConnectDiscExtras(*this);
+    new CatalogueDialogs({ this, Save, CDisk, menus.DoCatalogue, menus.DoShowStats,
+                             menus.DoSuppress, menus.DoAutoClose, Random, Specific, TrackList,
+                             Selected, RandomTracks, TitleName, ArtistName, Timer1, Sound },
+        *this, m_model, m_device, m_writes, m_services, m_settingsFile, m_discCatalogue,
+        m_trackProgramming.selection());
+    ConnectDiscExtras({ this, menus.DoLookUpDisc, menus.DoSaveTracks, TrackList, Selected,
+                          RandomTracks, Random, TrackRange, FromTrack, ToTrack },
+        m_model, m_device, m_services, m_transport);
     connect(menus.DoSelect, &QAction::triggered, this, [this] { OpenSelectionWindow(); });
     connect(menus.DoHide, &QAction::triggered, this, [this] { HideSelectionWindow(); });
     connect(menus.DoPlayer, &QMenu::aboutToShow, this, [this] { m_transport.DoPlayer_Click(); });
@@ -149,7 +159,8 @@ void Music::wireHandlers()
         menus.DoPushStop, &QAction::triggered, this, [this] { m_transport.DoPushStop_Click(); });
     connect(
         menus.DoPushEject, &QAction::triggered, this, [this] { m_transport.DoPushEject_Click(); });
-    m_discCatalogue.connectControls();
+    m_discCatalogue.connectControls({ TitleName, ArtistName, TotalTime, TrackList, Selected,
+        RandomTracks, Specific, PlaySelected, Flush, CD, menus.DoLoad });
 }
 
 void Music::SetTransportButtons(const TransportSet& set)

@@ -45,6 +45,7 @@ class CdDevice;
 class DrawingSurface;
 class PictureControl;
 class SoundBar;
+struct MprisView;
 
 // The Player main window, the hub of the program: it creates every control of the window,
 // owns the player model and the handler groups, and wires control events to them. Each group
@@ -101,6 +102,8 @@ public:
     int readOutNumber() const override;
     int currentTrackNumber() const override;
     PlayerPanel& panel() { return *this; }
+    // The part of the window the desktop media interface reads and acts through.
+    MprisView mprisView();
 
     // The selection area, which changes the window's height.
     void OpenSelectionWindow() override;

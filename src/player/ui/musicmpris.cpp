@@ -3,10 +3,15 @@
 #include "platform/cddevice.h"
 #include "platform/clock.h"
 #include "platform/ui/drawingsurface.h"
+#include "platform/ui/services.h"
+#include "player/playermodel.h"
 #include "player/tickrules.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
 #include "player/ui/soundbar.h"
 #include "programming/tracklines.h"
+#include "shell/ui/discimageinsert.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -45,19 +50,19 @@ bool catalogued(const QString& title)
 
 } // namespace
 
-MusicMpris::MusicMpris(Music& music)
-    : m_music(music)
+MusicMpris::MusicMpris(MprisView view)
+    : m_view(std::move(view))
 {
     // Titles typed into the track list change what a client sees without a tick writing.
-    const QAbstractItemModel* titles = m_music.TrackList->model();
+    const QAbstractItemModel* titles = m_view.TrackList.model();
     auto dirty = [this] { m_dirty = m_titlesChanged = true; };
     m_connections = {
-        QObject::connect(titles, &QAbstractItemModel::dataChanged, &m_music, dirty),
-        QObject::connect(titles, &QAbstractItemModel::rowsInserted, &m_music, dirty),
-        QObject::connect(titles, &QAbstractItemModel::rowsRemoved, &m_music, dirty),
-        QObject::connect(titles, &QAbstractItemModel::modelReset, &m_music, dirty),
+        QObject::connect(titles, &QAbstractItemModel::dataChanged, &m_view.window, dirty),
+        QObject::connect(titles, &QAbstractItemModel::rowsInserted, &m_view.window, dirty),
+        QObject::connect(titles, &QAbstractItemModel::rowsRemoved, &m_view.window, dirty),
+        QObject::connect(titles, &QAbstractItemModel::modelReset, &m_view.window, dirty),
     };
-    m_music.setTickObserver([this] {
+    m_view.setTickObserver([this] {
         ++m_ticks;
         check();
     });
@@ -70,13 +75,13 @@ MusicMpris::~MusicMpris()
 {
     for (const QMetaObject::Connection& connection : m_connections)
         QObject::disconnect(connection);
-    m_music.setTickObserver(nullptr);
+    m_view.setTickObserver(nullptr);
 }
 
 MusicMpris::Gate MusicMpris::gate() const
 {
-    const PlayerState& p = m_music.model().player;
-    return { m_music.writeCount(), p.LastMode, p.StandbyActive, p.Paused, p.Playing };
+    const PlayerState& p = m_view.model.player;
+    return { m_view.writes.count(), p.LastMode, p.StandbyActive, p.Paused, p.Playing };
 }
 
 void MusicMpris::check()
@@ -84,7 +89,7 @@ void MusicMpris::check()
     if (m_pending != Pending::None) {
         followInsertedImage();
         if (m_pending == Pending::Ready
-            && m_music.Sound->button(SoundBar::Button::Play)->isEnabled()) {
+            && m_view.Sound.button(SoundBar::Button::Play)->isEnabled()) {
             play(); // which looks again once the press is done
             return;
         }
@@ -110,14 +115,13 @@ void MusicMpris::check()
 
 MprisState MusicMpris::read()
 {
-    const PlayerState& p = m_music.model().player;
-    const DiscState& disc = m_music.model().disc;
+    const PlayerState& p = m_view.model.player;
+    const DiscState& disc = m_view.model.disc;
     const bool hasDisc = p.LastMode != kModeOpen && p.LastMode != 0;
     MprisState s;
     s.status = StatusOf(p.StandbyActive, p.Playing && hasDisc, hasDisc, p.Paused);
 
-    const auto enabled
-        = [this](SoundBar::Button b) { return m_music.Sound->button(b)->isEnabled(); };
+    const auto enabled = [this](SoundBar::Button b) { return m_view.Sound.button(b)->isEnabled(); };
     s.canGoNext = enabled(SoundBar::Button::Next);
     s.canGoPrevious = enabled(SoundBar::Button::Prev);
     // Both tell clients that there is a track to play or pause, whichever the player does now:
@@ -125,8 +129,8 @@ MprisState MusicMpris::read()
     s.canPlay = enabled(SoundBar::Button::Play) || enabled(SoundBar::Button::Pause);
     s.canPause = s.canPlay;
 
-    const DiscContents* contents = hasDisc ? discIn(m_music.device()) : nullptr;
-    const int number = m_music.model().currentTrackNumber();
+    const DiscContents* contents = hasDisc ? discIn(m_view.device) : nullptr;
+    const int number = m_view.model.currentTrackNumber();
     if (!contents || number < 1 || number > static_cast<int>(contents->tracks.size()))
         return s;
 
@@ -140,13 +144,13 @@ MprisState MusicMpris::read()
     m_trackKey = key;
     m_titlesChanged = false;
 
-    s.canSeek = !p.StandbyActive && s.track.lengthUs > 0 && m_music.Slider->isEnabled();
+    s.canSeek = !p.StandbyActive && s.track.lengthUs > 0 && m_view.Slider.isEnabled();
     return s;
 }
 
 MprisTrack MusicMpris::readTrack(const DiscContents& contents, int number) const
 {
-    const DiscState& disc = m_music.model().disc;
+    const DiscState& disc = m_view.model.disc;
     const DiscTrack& track = contents.tracks[static_cast<std::size_t>(number - 1)];
     MprisTrack t;
     t.number = number;
@@ -160,7 +164,7 @@ MprisTrack MusicMpris::readTrack(const DiscContents& contents, int number) const
         if (artist != kArtistUnknownText)
             texts.cataloguedArtist = artist;
     }
-    if (const QListWidgetItem* line = m_music.TrackList->item(number - 1)) {
+    if (const QListWidgetItem* line = m_view.TrackList.item(number - 1)) {
         const std::u16string text = line->text().toStdU16String();
         if (TrackNumberOf(text) == number)
             texts.cataloguedTitle = QString::fromStdU16String(TitleOf(text));
@@ -176,12 +180,12 @@ MprisTrack MusicMpris::readTrack(const DiscContents& contents, int number) const
 PositionSample MusicMpris::sample(bool playing)
 {
     PositionSample s;
-    s.clockMs = m_music.services().clock.nowMs();
+    s.clockMs = m_view.services.clock.nowMs();
     s.playing = playing;
-    const DiscContents* contents = discIn(m_music.device());
+    const DiscContents* contents = discIn(m_view.device);
     if (!contents)
         return s;
-    const int frame = m_music.device().drive().positionFrame();
+    const int frame = m_view.device.drive().positionFrame();
     for (std::size_t i = contents->tracks.size(); i-- > 0;) {
         if (frame >= contents->tracks[i].startFrame) {
             s.track = static_cast<int>(i) + 1;
@@ -195,10 +199,10 @@ PositionSample MusicMpris::sample(bool playing)
 std::int64_t MusicMpris::positionUs()
 {
     const int number = m_state.track.number;
-    const DiscContents* contents = number > 0 ? discIn(m_music.device()) : nullptr;
+    const DiscContents* contents = number > 0 ? discIn(m_view.device) : nullptr;
     if (!contents || number > static_cast<int>(contents->tracks.size()))
         return 0;
-    const int frame = m_music.device().drive().positionFrame();
+    const int frame = m_view.device.drive().positionFrame();
     const std::int64_t us
         = usOfFrames(frame - contents->tracks[static_cast<std::size_t>(number - 1)].startFrame);
     return std::clamp<std::int64_t>(us, 0, m_state.track.lengthUs);
@@ -212,10 +216,10 @@ bool MusicMpris::accepting() const
 void MusicMpris::pressIf(bool allowed, SoundBar::Button button)
 {
     // A disabled button does nothing when clicked; neither does the call.
-    if (!accepting() || !allowed || !m_music.Sound->button(button)->isEnabled())
+    if (!accepting() || !allowed || !m_view.Sound.button(button)->isEnabled())
         return;
     m_pending = Pending::None;
-    m_music.Sound->press(button);
+    m_view.Sound.press(button);
     check();
 }
 
@@ -231,7 +235,7 @@ void MusicMpris::pause()
 
 void MusicMpris::stop()
 {
-    pressIf(!m_music.model().player.StandbyActive, SoundBar::Button::Stop);
+    pressIf(!m_view.model.player.StandbyActive, SoundBar::Button::Stop);
 }
 
 void MusicMpris::next()
@@ -249,10 +253,10 @@ void MusicMpris::locate(std::int64_t usIntoTrack)
     if (!accepting() || !m_state.canSeek)
         return;
     // The same as a click on the locator's scale at that second: the press, then the move.
-    m_music.Slide_MouseDown();
-    m_music.device().setTrack(m_state.track.number);
-    m_music.LocateSecond(static_cast<long>((usIntoTrack + 500'000) / 1'000'000));
-    m_music.readouts().ShowPlayingStatus();
+    m_view.Slide_MouseDown();
+    m_view.device.setTrack(m_state.track.number);
+    m_view.LocateSecond(static_cast<long>((usIntoTrack + 500'000) / 1'000'000));
+    m_view.readouts.ShowPlayingStatus();
     check();
 }
 
@@ -260,11 +264,11 @@ void MusicMpris::raise()
 {
     if (!accepting())
         return;
-    if (m_music.isMinimised())
-        m_music.setWindowState(m_music.windowState() & ~Qt::WindowMinimized);
-    m_music.show();
-    m_music.raise();
-    m_music.activateWindow();
+    if (m_view.panel.isMinimised())
+        m_view.window.setWindowState(m_view.window.windowState() & ~Qt::WindowMinimized);
+    m_view.window.show();
+    m_view.window.raise();
+    m_view.window.activateWindow();
 }
 
 void MusicMpris::quit()
@@ -272,14 +276,14 @@ void MusicMpris::quit()
     if (!accepting())
         return;
     // After the call has been answered: the close may ask questions and wait for the user.
-    QTimer::singleShot(0, &m_music, [this] { m_music.close(); });
+    QTimer::singleShot(0, &m_view.window, [this] { m_view.window.close(); });
 }
 
 std::optional<QString> MusicMpris::openImage(const QString& path)
 {
     if (!accepting())
         return QStringLiteral("Vantrak is waiting for an answer in one of its windows.");
-    if (auto why = m_music.discImageInsert().insertQuietly(path))
+    if (auto why = m_view.discImageInsert.insertQuietly(path))
         return why;
     m_pending = Pending::Inserted;
     m_insertedAtTick = m_ticks;
@@ -292,8 +296,8 @@ void MusicMpris::followInsertedImage()
     // The new disc is ready once a tick since the insert has seen the drive halted with it:
     // the window has taken it in (track count, titles) and its buttons say whether it plays.
     // A quick drive has it loaded before any tick could see it not ready.
-    if (m_ticks == m_insertedAtTick || m_music.model().player.LastMode != kModeStopped
-        || m_music.device().drive().state() != Drive::State::Stopped)
+    if (m_ticks == m_insertedAtTick || m_view.model.player.LastMode != kModeStopped
+        || m_view.device.drive().state() != Drive::State::Stopped)
         return;
     m_pending = Pending::Ready;
     // The new disc may look like the old one to the window (the same track lengths and nothing

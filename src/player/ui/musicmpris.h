@@ -6,19 +6,54 @@
 
 #include <QMetaObject>
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+class QListWidget;
+class QWidget;
 
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class DiscImageInsert;
+class PlayerModel;
+class PlayerPanel;
+class Readouts;
 struct DiscContents;
+struct Services;
+
+// The part of the window the desktop media interface reads and acts through.
+struct MprisView {
+    // Raised, restored and closed as a whole.
+    QWidget& window;
+    PlayerPanel& panel;
+    const PlayerModel& model;
+    CdDevice& device;
+    const Services& services;
+    // Every control write counts: none since the last look, nothing a client sees can differ.
+    const ControlWrites& writes;
+    SoundBar& Sound;
+    // Its lines carry the titles typed in.
+    QListWidget& TrackList;
+    // The locator; a client may seek while it is enabled.
+    QWidget& Slider;
+    Readouts& readouts;
+    DiscImageInsert& discImageInsert;
+    // The locator's press on its scale, and the release's move to `second` of the track
+    // selected on the device.
+    std::function<void()> Slide_MouseDown;
+    std::function<void(long second)> LocateSecond;
+    // Names who is told at the end of every Timer1 tick; an empty function, nobody.
+    std::function<void(std::function<void()>)> setTickObserver;
+};
 
 // The player as the desktop media interface sees it: reads the window's state and readouts,
 // and acts through the very handlers the buttons and the locator run. It looks at the end of
 // every tick and after every action, and announces a change only when there is one.
 class MusicMpris final : public MprisHost {
 public:
-    explicit MusicMpris(Music& music);
+    explicit MusicMpris(MprisView view);
     ~MusicMpris() override;
 
     // Looks whether anything a client sees has changed, and tells it.
@@ -57,7 +92,7 @@ private:
     void pressIf(bool allowed, SoundBar::Button button);
     void followInsertedImage();
 
-    Music& m_music;
+    MprisView m_view;
     MprisState m_state;
     Gate m_gate;
     bool m_dirty = true;

@@ -116,6 +116,7 @@ void Music::createSelectionArea(QWidget* panel)
     FitCap->setBuddy(TapeLength);
 
     TotalCaption = control(new QLabel("Total Time:", Frame1), "TotalCaption", layout::TotalCaption);
+    m_model.setTotalTime(kZeroTime);
     TotalTime = control(new QLabel(kZeroTime, Frame1), "TotalTime", layout::TotalTime);
     TotalTime->setAlignment(Qt::AlignCenter);
     TotalTime->setAutoFillBackground(true);

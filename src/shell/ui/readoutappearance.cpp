@@ -4,7 +4,10 @@
 #include "platform/ui/drawingsurface.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/twips.h"
-#include "player/ui/music.h"
+#include "player/playerstate.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/musicmenus.h"
+#include "player/ui/playerpanel.h"
 #include "shell/settings.h"
 #include "shell/ui/menuclick.h"
 
@@ -51,28 +54,35 @@ TwipsRect twipsOf(const QWidget* widget)
 
 } // namespace
 
-ReadoutAppearance::ReadoutAppearance(Music& music)
-    : m_music(music)
+ReadoutAppearance::ReadoutAppearance(MusicMenus& menus, ControlWrites& writes, OptionFlags& options,
+    const ProfileFile& settings, PlayerPanel& panel)
+    : m_menus(menus)
+    , m_writes(writes)
+    , m_options(options)
+    , m_settings(settings)
+    , m_panel(panel)
 {
 }
 
 void ReadoutAppearance::connectMenus()
 {
-    auto& m = m_music.menus;
-    onMenuClick(m.DoIconOn, &m_music, [this] { DoIconOn_Click(); });
-    onMenuClick(m.DoItalic, &m_music, [this] { DoItalic_Click(); });
-    onMenuClick(m.DoBlack, &m_music, [this] { DoBlack_Click(); });
-    onMenuClick(m.DoShow, &m_music, [this] { DoShow_Click(); });
-    for (const auto& item : kFrameColorItems)
-        onMenuClick(frameColorItem(item.number), &m_music,
-            [this, number = item.number] { FrameColor_Click(number); });
-    onMenuClick(m.DoArial, &m_music, [this] { DoArial_Click(); });
-    onMenuClick(m.DoDigital, &m_music, [this] { DoDigital_Click(); });
+    // Each item is the context of its own connection.
+    const auto& m = m_menus;
+    onMenuClick(m.DoIconOn, m.DoIconOn, [this] { DoIconOn_Click(); });
+    onMenuClick(m.DoItalic, m.DoItalic, [this] { DoItalic_Click(); });
+    onMenuClick(m.DoBlack, m.DoBlack, [this] { DoBlack_Click(); });
+    onMenuClick(m.DoShow, m.DoShow, [this] { DoShow_Click(); });
+    for (const auto& item : kFrameColorItems) {
+        QAction* colour = frameColorItem(item.number);
+        onMenuClick(colour, colour, [this, number = item.number] { FrameColor_Click(number); });
+    }
+    onMenuClick(m.DoArial, m.DoArial, [this] { DoArial_Click(); });
+    onMenuClick(m.DoDigital, m.DoDigital, [this] { DoDigital_Click(); });
 }
 
 QAction* ReadoutAppearance::frameColorItem(long number) const
 {
-    const auto& m = m_music.menus;
+    const auto& m = m_menus;
     QAction* const items[kFrameColorCount] = { m.DoWhite, m.DoLtBlue, m.DoDkBlue, m.DoRed,
         m.DoYellow, m.DoGreen, m.DoDkGreen, m.DoMagenta, m.DoLtGray, m.DoDkGrey };
     if (number < 1 || number > kFrameColorCount)
@@ -82,58 +92,55 @@ QAction* ReadoutAppearance::frameColorItem(long number) const
 
 void ReadoutAppearance::ShowReadoutsAsDesigned()
 {
-    auto& writes = m_music.writes();
     for (QLabel* readout :
-        { m_music.Counter, m_music.ReadOut, m_music.Status, m_music.CurrentTrack }) {
-        writes.setBackColor(readout, kGreyBox);
-        writes.setForeColor(readout, kReadoutTextColor);
+        { m_controls.Counter, m_controls.ReadOut, m_controls.Status, m_controls.CurrentTrack }) {
+        m_writes.setBackColor(readout, kGreyBox);
+        m_writes.setForeColor(readout, kReadoutTextColor);
     }
 }
 
 void ReadoutAppearance::SetReadoutFonts()
 {
     const QString arial = QString::fromLatin1(kArialFace);
-    m_music.Picture6->setDrawFont(fontByFaceName(arial, kPanelPoints));
-    m_music.Slider->setDrawFont(fontByFaceName(arial, kPanelPoints));
+    m_controls.Picture6->setDrawFont(fontByFaceName(arial, kPanelPoints));
+    m_controls.Slider->setDrawFont(fontByFaceName(arial, kPanelPoints));
     QFont status = fontByFaceName(arial, kReadoutPointSize);
-    status.setItalic(m_music.Status->font().italic());
-    setFont(m_music.Status, status);
+    status.setItalic(m_controls.Status->font().italic());
+    setFont(m_controls.Status, status);
     QFont title = fontByFaceName(arial, kTitlePoints);
     title.setBold(true);
-    setFont(m_music.TitleName, title);
-    setFont(m_music.ArtistName, fontByFaceName(arial, kLinePoints));
+    setFont(m_controls.TitleName, title);
+    setFont(m_controls.ArtistName, fontByFaceName(arial, kLinePoints));
 }
 
 void ReadoutAppearance::LayOutReadouts()
 {
-    const FrameSettings frames = ReadFrameSettings(m_music.settingsFile());
+    const FrameSettings frames = ReadFrameSettings(m_settings);
     applyFrameColor(frames);
     applyFrames(frames.FramesShown);
 }
 
 void ReadoutAppearance::ApplyReadoutAppearance()
 {
-    const FrameSettings frames = ReadFrameSettings(m_music.settingsFile());
+    const FrameSettings frames = ReadFrameSettings(m_settings);
     applyFrameColor(frames);
     SetReadoutBoxes(frames.blackBoxes, ReadoutBoxColor(frames.blackBoxes));
     applyFrames(frames.FramesShown);
-    applyNumericFont(ReadNumericFont(m_music.settingsFile()));
+    applyNumericFont(ReadNumericFont(m_settings));
 }
 
 void ReadoutAppearance::applyFrameColor(const FrameSettings& frames)
 {
-    auto& options = m_music.options();
-    options.FrameColor = StartupFrameColor(frames.FrameColorNumber, options.FrameColor);
+    m_options.FrameColor = StartupFrameColor(frames.FrameColorNumber, m_options.FrameColor);
     CheckFrameColorItem(frames.FrameColorNumber);
 }
 
 void ReadoutAppearance::applyFrames(bool shown)
 {
-    auto& writes = m_music.writes();
-    m_music.options().FramesShown = shown;
-    writes.setChecked(m_music.menus.DoShow, shown);
-    writes.setEnabled(m_music.menus.DoColors->menuAction(), shown);
-    DrawReadoutFrames(FrameDrawColor(shown, m_music.options().FrameColor));
+    m_options.FramesShown = shown;
+    m_writes.setChecked(m_menus.DoShow, shown);
+    m_writes.setEnabled(m_menus.DoColors->menuAction(), shown);
+    DrawReadoutFrames(FrameDrawColor(shown, m_options.FrameColor));
 }
 
 void ReadoutAppearance::applyNumericFont(NumericFont font)
@@ -146,19 +153,19 @@ void ReadoutAppearance::applyNumericFont(NumericFont font)
 
 void ReadoutAppearance::DoIconOn_Click()
 {
-    const bool on = !m_music.menus.DoIconOn->isChecked();
-    m_music.writes().setChecked(m_music.menus.DoIconOn, on);
-    m_music.options().IconClockOn = on;
+    const bool on = !m_menus.DoIconOn->isChecked();
+    m_writes.setChecked(m_menus.DoIconOn, on);
+    m_options.IconClockOn = on;
 }
 
 void ReadoutAppearance::DoItalic_Click()
 {
-    const bool italic = !m_music.menus.DoItalic->isChecked();
+    const bool italic = !m_menus.DoItalic->isChecked();
     // Written at once: this option is not part of the settings saved at exit.
-    WriteItalicDisplays(m_music.settingsFile(), italic);
-    setItalic(m_music.Status, italic);
-    m_music.writes().setChecked(m_music.menus.DoItalic, italic);
-    if (m_music.menus.DoDigital->isChecked())
+    WriteItalicDisplays(m_settings, italic);
+    setItalic(m_controls.Status, italic);
+    m_writes.setChecked(m_menus.DoItalic, italic);
+    if (m_menus.DoDigital->isChecked())
         ApplyDigitalFont();
     else
         ApplyArialFont();
@@ -166,7 +173,7 @@ void ReadoutAppearance::DoItalic_Click()
 
 void ReadoutAppearance::DoBlack_Click()
 {
-    if (m_music.menus.DoBlack->isChecked())
+    if (m_menus.DoBlack->isChecked())
         SetReadoutBoxes(false, kGreyBox);
     else
         SetReadoutBoxes(true, kBlackBox);
@@ -174,19 +181,18 @@ void ReadoutAppearance::DoBlack_Click()
 
 void ReadoutAppearance::DoShow_Click()
 {
-    const bool shown = !m_music.menus.DoShow->isChecked();
+    const bool shown = !m_menus.DoShow->isChecked();
     if (!shown)
-        WriteShowFrames(m_music.settingsFile(), false);
+        WriteShowFrames(m_settings, false);
     applyFrames(shown);
     if (shown)
-        WriteShowFrames(m_music.settingsFile(), true);
+        WriteShowFrames(m_settings, true);
 }
 
 void ReadoutAppearance::FrameColor_Click(int number)
 {
-    auto& options = m_music.options();
-    options.FrameColor = FrameColorValue(number);
-    DrawReadoutFrames(options.FrameColor);
+    m_options.FrameColor = FrameColorValue(number);
+    DrawReadoutFrames(m_options.FrameColor);
     CheckFrameColorItem(number);
 }
 
@@ -203,9 +209,9 @@ void ReadoutAppearance::DoDigital_Click()
 void ReadoutAppearance::CheckFrameColorItem(long number)
 {
     for (const auto& item : kFrameColorItems)
-        m_music.writes().setChecked(frameColorItem(item.number), item.number == number);
+        m_writes.setChecked(frameColorItem(item.number), item.number == number);
     SaveFrameColor();
-    m_music.setBusy(false);
+    m_panel.setBusy(false);
 }
 
 int ReadoutAppearance::checkedFrameColorNumber() const
@@ -219,46 +225,43 @@ int ReadoutAppearance::checkedFrameColorNumber() const
 
 void ReadoutAppearance::SaveFrameColor()
 {
-    vantrak::SaveFrameColor(m_music.settingsFile(), checkedFrameColorNumber());
+    vantrak::SaveFrameColor(m_settings, checkedFrameColorNumber());
 }
 
 void ReadoutAppearance::DrawReadoutFrames(std::uint32_t bgr)
 {
     for (const QLabel* readout :
-        { m_music.ReadOut, m_music.Counter, m_music.CurrentTrack, m_music.Status }) {
+        { m_controls.ReadOut, m_controls.Counter, m_controls.CurrentTrack, m_controls.Status }) {
         const TwipsOutline frame = ReadoutFrameOutline(twipsOf(readout));
-        m_music.Picture6->box(frame.x1, frame.y1, frame.x2, frame.y2, bgr);
+        m_controls.Picture6->box(frame.x1, frame.y1, frame.x2, frame.y2, bgr);
     }
 }
 
 void ReadoutAppearance::SetReadoutBoxes(bool black, std::uint32_t bgr)
 {
-    auto& writes = m_music.writes();
-    writes.setChecked(m_music.menus.DoBlack, black);
+    m_writes.setChecked(m_menus.DoBlack, black);
     for (QLabel* readout :
-        { m_music.Counter, m_music.ReadOut, m_music.Status, m_music.CurrentTrack })
-        writes.setBackColor(readout, bgr);
+        { m_controls.Counter, m_controls.ReadOut, m_controls.Status, m_controls.CurrentTrack })
+        m_writes.setBackColor(readout, bgr);
 }
 
 void ReadoutAppearance::ApplyArialFont()
 {
-    auto& writes = m_music.writes();
-    writes.setChecked(m_music.menus.DoDigital, false);
-    writes.setChecked(m_music.menus.DoArial, true);
+    m_writes.setChecked(m_menus.DoDigital, false);
+    m_writes.setChecked(m_menus.DoArial, true);
     const QFont font
-        = faceFor(NumericReadoutFont(NumericFont::Arial, m_music.menus.DoItalic->isChecked()));
-    for (QLabel* readout : { m_music.Counter, m_music.ReadOut, m_music.CurrentTrack })
+        = faceFor(NumericReadoutFont(NumericFont::Arial, m_menus.DoItalic->isChecked()));
+    for (QLabel* readout : { m_controls.Counter, m_controls.ReadOut, m_controls.CurrentTrack })
         setFont(readout, font);
 }
 
 void ReadoutAppearance::ApplyDigitalFont()
 {
-    auto& writes = m_music.writes();
     const QFont font
-        = faceFor(NumericReadoutFont(NumericFont::Digital, m_music.menus.DoItalic->isChecked()));
-    writes.setChecked(m_music.menus.DoDigital, true);
-    writes.setChecked(m_music.menus.DoArial, false);
-    for (QLabel* readout : { m_music.Counter, m_music.ReadOut, m_music.CurrentTrack })
+        = faceFor(NumericReadoutFont(NumericFont::Digital, m_menus.DoItalic->isChecked()));
+    m_writes.setChecked(m_menus.DoDigital, true);
+    m_writes.setChecked(m_menus.DoArial, false);
+    for (QLabel* readout : { m_controls.Counter, m_controls.ReadOut, m_controls.CurrentTrack })
         setFont(readout, font);
 }
 

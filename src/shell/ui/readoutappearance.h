@@ -5,11 +5,30 @@
 #include <cstdint>
 
 class QAction;
+class QLabel;
 
 namespace vantrak {
 
-class Music;
+class ControlWrites;
+class DrawingSurface;
+class PlayerPanel;
+class ProfileFile;
 struct FrameSettings;
+struct MusicMenus;
+struct OptionFlags;
+
+// The controls whose look the appearance sets: the display panel, the locator's panel, the
+// four readouts and the two title lines.
+struct ReadoutControls {
+    DrawingSurface* Picture6 = nullptr;
+    DrawingSurface* Slider = nullptr;
+    QLabel* ReadOut = nullptr;
+    QLabel* Counter = nullptr;
+    QLabel* CurrentTrack = nullptr;
+    QLabel* Status = nullptr;
+    QLabel* TitleName = nullptr;
+    QLabel* ArtistName = nullptr;
+};
 
 // How the four readouts on Picture6 look, and the Settings menu options that change it: the
 // numeric face, italic readouts, black or grey boxes, coloured frames and the icon clock.
@@ -20,8 +39,12 @@ struct FrameSettings;
 // saved with the window's settings when it closes.
 class ReadoutAppearance final {
 public:
-    explicit ReadoutAppearance(Music& music);
+    // `settings` is the window's settings file.
+    ReadoutAppearance(MusicMenus& menus, ControlWrites& writes, OptionFlags& options,
+        const ProfileFile& settings, PlayerPanel& panel);
 
+    // Takes the controls it dresses, as soon as the display has built them.
+    void setControls(const ReadoutControls& controls) { m_controls = controls; }
     // Connects the Settings menu items to their commands.
     void connectMenus();
 
@@ -65,7 +88,12 @@ private:
     void applyFrames(bool shown);
     void applyNumericFont(NumericFont font);
 
-    Music& m_music;
+    MusicMenus& m_menus;
+    ControlWrites& m_writes;
+    OptionFlags& m_options;
+    const ProfileFile& m_settings;
+    PlayerPanel& m_panel;
+    ReadoutControls m_controls;
 };
 
 } // namespace vantrak

@@ -9,6 +9,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <functional>
 
 namespace vantrak {
 namespace {
@@ -132,6 +133,52 @@ TEST_F(StatsWindowTest, ACataloguedDiscShowsItsEntry)
     EXPECT_EQ(shown["Artist"], "John Coltrane");
     EXPECT_EQ(shown["RLabel"], "Blue Note");
     EXPECT_EQ(shown["Category"], "Jazz");
+}
+
+// The artist line and the total time are written by the catalogue, the transport and the
+// tick; whoever wrote them last, the stats show what the window shows.
+TEST_F(StatsWindowTest, TheArtistAndTotalTimeAreTheOnesShownWhoeverWroteThem)
+{
+    writeCatalogue({ test::EntryFor(u"Disc A", u"Band", test::DiscA()) });
+    start(test::DiscA());
+    run(3000);
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        QString artistLine;
+        QString totalTime;
+        QString statsArtist;
+    };
+    const Step steps[] = {
+        { "catalogued_disc", [] {}, "by Band", "16:30", "Band" },
+        { "ejected_by_the_button",
+            [this] {
+                music->Sound->press(SoundBar::Button::Eject);
+                run(3000);
+            },
+            "", "", "" },
+        { "uncatalogued_disc", [this] { insert(test::DiscUnknown()); }, "Artist Unknown", "11:50",
+            "Artist Unknown" },
+        // Out of the drive behind the window's back: the tick clears the artist line, and the
+        // total stays as it was.
+        { "taken_out_by_the_drive",
+            [this] {
+                drive->eject();
+                run(3000);
+            },
+            "", "11:50", "" },
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        ASSERT_EQ(music->ArtistName->text(), step.artistLine);
+        ASSERT_EQ(music->TotalTime->text(), step.totalTime);
+        EXPECT_EQ(music->model().artistName(), step.artistLine);
+        EXPECT_EQ(music->model().totalTime(), step.totalTime);
+        openStats();
+        EXPECT_EQ(shown["Artist"], step.statsArtist);
+        EXPECT_EQ(shown["TotalTime"], step.totalTime);
+    }
 }
 
 TEST_F(StatsWindowTest, TheScanLockValue)

@@ -28,7 +28,7 @@ public:
     void attach()
     {
         tick();
-        host = std::make_unique<MusicMpris>(*music);
+        host = std::make_unique<MusicMpris>(music->mprisView());
         host->stateChanged = [this] { ++changes; };
         host->seeked = [this](std::int64_t us) { seeks.push_back(us); };
     }
