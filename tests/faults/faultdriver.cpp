@@ -1,5 +1,6 @@
 #include "faults/faultdriver.h"
 
+#include "catalogue/catalogue_fixtures.h"
 #include "catalogue/catalogueindex.h"
 #include "catalogue/cataloguefiles.h"
 #include "catalogue/editorentry.h"
@@ -49,9 +50,7 @@ Outcome run(const std::string& operation, const std::filesystem::path& directory
     if (operation == "update")
         return save(directory, u"Two");
     if (operation == "delete")
-        return fromError(RewriteWithout(directory, [](const CatalogueEntry& entry) {
-            return entry.DiscId[0] == 2;
-        }).error);
+        return fromError(test::DeleteDiscTwo(directory));
     if (operation == "convert")
         return fromError(ConvertVersion1Catalogue(directory).error);
     if (operation == "settings") {
