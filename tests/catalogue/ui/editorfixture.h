@@ -4,6 +4,7 @@
 #include "catalogue/ui/saveit.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
+#include "support/qtprinters.h"
 #include "support/scripted.h"
 
 #include <QFile>
@@ -17,8 +18,6 @@
 #include <sys/resource.h>
 #include <vector>
 
-// Texts in test output.
-void PrintTo(const QString& text, std::ostream* out);
 
 namespace vantrak::test {
 

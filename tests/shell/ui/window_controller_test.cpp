@@ -25,7 +25,6 @@ public:
     void TearDown() override
     {
         qputenv("PATH", m_path);
-        ShellCommandsTest::TearDown();
     }
 
     void choose(ControllerDialog& dialog, const QString& file)
