@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
-#include <QStringDecoder>
 #include <optional>
 #include <unistd.h>
 #include <vector>

@@ -67,8 +67,9 @@ const Bytes& TwoVersion1Records()
 
 std::optional<CatalogueError> DeleteDiscTwo(const std::filesystem::path& directory)
 {
-    return RewriteWithout(directory, [](const CatalogueEntry& e) { return e.DiscId[0] == 2; })
-        .error;
+    return RewriteWithout(directory, [](const CatalogueEntry& e) {
+        return e.DiscId[0] == 2;
+    }).error;
 }
 
 void WriteCatalogue(

@@ -40,8 +40,10 @@ TEST(CatalogueWorkFiles, APlantedWorkFileNeverRedirectsTheWrite)
         Plant plant;
     } cases[] = {
         { "deletion_link", ThreeCurrentRecords(), DeleteDiscTwo, "~CDP~.TMP", Plant::SymbolicLink },
-        { "deletion_link_other_case", ThreeCurrentRecords(), DeleteDiscTwo, "~cdp~.tmp", Plant::SymbolicLink },
-        { "deletion_second_name", ThreeCurrentRecords(), DeleteDiscTwo, "~CDP~.TMP", Plant::HardLink },
+        { "deletion_link_other_case", ThreeCurrentRecords(), DeleteDiscTwo, "~cdp~.tmp",
+            Plant::SymbolicLink },
+        { "deletion_second_name", ThreeCurrentRecords(), DeleteDiscTwo, "~CDP~.TMP",
+            Plant::HardLink },
         { "conversion_link", TwoVersion1Records(), convert, "~CDTEMP.TMP", Plant::SymbolicLink },
         { "conversion_link_other_case", TwoVersion1Records(), convert, "~CdTemp.tmp",
             Plant::SymbolicLink },
@@ -93,9 +95,11 @@ TEST(CatalogueWorkFiles, TheStartRemovesWorkFilesACrashLeftButNothingElse)
         const Bytes& catalogue;
         Names after;
     } cases[] = {
-        { "current_catalogue", ThreeCurrentRecords(), { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
+        { "current_catalogue", ThreeCurrentRecords(),
+            { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
         // The conversion still refuses the link in its way.
-        { "version_1_catalogue", TwoVersion1Records(), { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
+        { "version_1_catalogue", TwoVersion1Records(),
+            { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

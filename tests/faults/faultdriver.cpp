@@ -1,8 +1,8 @@
 #include "faults/faultdriver.h"
 
 #include "catalogue/catalogue_fixtures.h"
-#include "catalogue/catalogueindex.h"
 #include "catalogue/cataloguefiles.h"
+#include "catalogue/catalogueindex.h"
 #include "catalogue/editorentry.h"
 #include "catalogue/editorsave.h"
 #include "faults/faultlayer.h"

@@ -106,7 +106,10 @@ public:
         drive->insert(std::move(disc));
         run(kSimulatedLoadMs + 3000);
     }
-    void insertDisc(const std::vector<SimulatedTrack>& tracks) { insertDisc(simulatedDisc(tracks)); }
+    void insertDisc(const std::vector<SimulatedTrack>& tracks)
+    {
+        insertDisc(simulatedDisc(tracks));
+    }
 
     // Time.
 

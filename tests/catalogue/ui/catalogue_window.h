@@ -46,7 +46,6 @@ bool Printable(const QString& text);
 // routine on it.
 class CatalogueWindow : public testing::Test, public WindowRig {
 protected:
-    CatalogueWindow() = default;
     ~CatalogueWindow() override;
 
     std::filesystem::path directory() const;
@@ -80,4 +79,3 @@ const Tracks& DiscB();
 const Tracks& DiscUnknown();
 
 } // namespace vantrak::test
-

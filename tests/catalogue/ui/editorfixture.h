@@ -18,7 +18,6 @@
 #include <sys/resource.h>
 #include <vector>
 
-
 namespace vantrak::test {
 
 using Bytes = std::vector<std::uint8_t>;
