@@ -48,9 +48,12 @@ function(vantrak_ui_library name)
   set(VANTRAK_RESOURCE_FILES ${res} PARENT_SCOPE)
 endfunction()
 
-# vantrak_tests(name dir main libs...): one test program of the .cpp files in tests/dir.
-# main is "core" (plain GoogleTest) or "gui" (a QApplication on the offscreen platform).
+# vantrak_tests(name dir main [ON_DISPLAY filter] libs...): one test program of the .cpp files
+# in tests/dir. main is "core" (plain GoogleTest) or "gui" (a QApplication on the offscreen
+# platform). The tests the GoogleTest filter ON_DISPLAY names use the run's real X display
+# (windows, focus): they take turns on it with the end-to-end tests.
 function(vantrak_tests name dir main)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "" "ON_DISPLAY" "")
   file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/tests/${dir}/*.cpp)
   if(NOT sources)
     return()
@@ -58,11 +61,21 @@ function(vantrak_tests name dir main)
   add_executable(${name} ${sources} ${PROJECT_SOURCE_DIR}/tests/support/main_${main}.cpp)
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PRIVATE ${ARGN} GTest::gtest GTest::gmock)
+  target_link_libraries(${name} PRIVATE ${arg_UNPARSED_ARGUMENTS} GTest::gtest GTest::gmock)
   vantrak_warnings(${name})
+  set(environment "QT_QPA_PLATFORM=offscreen;VANTRAK_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  set(offscreen_only)
+  if(arg_ON_DISPLAY)
+    gtest_discover_tests(${name}
+      TEST_FILTER ${arg_ON_DISPLAY}
+      DISCOVERY_MODE PRE_TEST
+      DISCOVERY_TIMEOUT 60
+      PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120 RESOURCE_LOCK vantrak_session)
+    set(offscreen_only TEST_FILTER "-${arg_ON_DISPLAY}")
+  endif()
   gtest_discover_tests(${name}
+    ${offscreen_only}
     DISCOVERY_MODE PRE_TEST
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VANTRAK_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-               TIMEOUT 120)
+    PROPERTIES ENVIRONMENT "${environment}" TIMEOUT 120)
 endfunction()

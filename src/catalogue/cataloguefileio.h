@@ -72,7 +72,7 @@ private:
     std::vector<std::uint8_t> m_buffer;
 };
 
-// A work file that replaces its target only when complete (see platform/safereplace.h).
+// A work file that replaces its target only when complete (see platform/replacementfile.h).
 using WorkFile = ReplacementFile;
 
 } // namespace vantrak::fileio

@@ -1,13 +1,13 @@
 #include "platform/profile.h"
 
-#include "platform/safereplace.h"
+#include "platform/replacementfile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <cerrno>
 #include <fcntl.h>
-#include <QStringDecoder>
 #include <optional>
 #include <unistd.h>
 #include <vector>
@@ -18,6 +18,8 @@ namespace {
 
 constexpr QByteArrayView kUtf8Bom = "\xEF\xBB\xBF";
 constexpr QByteArrayView kNewFileLineEnd = "\n";
+// The settings file's work file is its name with this added: "trakvans.ini.TMP".
+constexpr std::string_view kWorkSuffix = ".TMP";
 
 // Names and values as text. A U+FEFF they begin with is part of them: QString::fromUtf8 would
 // take it for a byte order mark and drop it, and the text would not read back as written.
@@ -328,7 +330,17 @@ bool ProfileFile::write(std::span<const ProfileEntry> entries) const
         text.setValue(entry.section.trimmed(), entry.key.trimmed(), entry.value);
     if (text.bytes() == *bytes)
         return true;
-    return ReplaceFileWhole(m_path, text.bytes());
+    const QByteArray& replacement = text.bytes();
+    try {
+        ReplaceFileWhole(QFile::encodeName(m_path).toStdString(), kWorkSuffix,
+            std::span(reinterpret_cast<const std::uint8_t*>(replacement.data()),
+                static_cast<std::size_t>(replacement.size())));
+        return true;
+    } catch (const std::exception&) {
+        // The file is as it was (or, after a rename whose outcome is unknown, perhaps as
+        // written): the caller reports the settings as not saved.
+        return false;
+    }
 }
 
 bool ProfileFile::exists() const
@@ -338,7 +350,7 @@ bool ProfileFile::exists() const
 
 void ProfileFile::removeStaleWorkFile() const
 {
-    RemoveStaleWorkFileOf(m_path);
+    RemoveStaleWorkFileOf(QFile::encodeName(m_path).toStdString(), kWorkSuffix);
 }
 
 QString ReadSetting(

@@ -46,6 +46,42 @@ std::vector<std::string> namesLike(const std::filesystem::path& directory, std::
     return found;
 }
 
+// What ReplaceFileWhole replaces for path: the file itself or the file a link there leads to.
+struct Target {
+    std::filesystem::path path;
+    mode_t mode = kCreatedMode;
+};
+
+// The file that path names, following a link; nothing when its state cannot be read.
+std::optional<Target> targetOf(const std::filesystem::path& path)
+{
+    std::error_code error;
+    Target target { std::filesystem::absolute(path, error) };
+    if (error)
+        return std::nullopt;
+    struct stat info { };
+    if (::lstat(target.path.c_str(), &info) != 0)
+        return errno == ENOENT ? std::optional(target) : std::nullopt;
+    if (S_ISLNK(info.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(target.path.c_str(), resolved))
+            // A link to nothing is replaced by the file itself.
+            return errno == ENOENT ? std::optional(target) : std::nullopt;
+        target.path = resolved;
+        if (::stat(target.path.c_str(), &info) != 0)
+            return std::nullopt;
+    }
+    if (!S_ISREG(info.st_mode))
+        return std::nullopt;
+    target.mode = info.st_mode & 07777;
+    return target;
+}
+
+std::string workNameOf(const Target& target, std::string_view workSuffix)
+{
+    return target.path.filename().string() + std::string(workSuffix);
+}
+
 } // namespace
 
 WorkFileInTheWay::WorkFileInTheWay(std::string_view name)
@@ -197,6 +233,23 @@ void ReplacementFile::commitOver(const std::filesystem::path& target)
     }
     m_committed = true;
     SyncDirectory(m_directory);
+}
+
+void ReplaceFileWhole(const std::filesystem::path& path, std::string_view workSuffix,
+    std::span<const std::uint8_t> bytes)
+{
+    const std::optional<Target> target = targetOf(path);
+    if (!target)
+        throw std::runtime_error("the file to replace cannot be looked at");
+    ReplacementFile work(target->path.parent_path(), workNameOf(*target, workSuffix), target->mode);
+    work.write(bytes);
+    work.commitOver(target->path);
+}
+
+void RemoveStaleWorkFileOf(const std::filesystem::path& path, std::string_view workSuffix)
+{
+    if (const std::optional<Target> target = targetOf(path))
+        RemoveStaleWorkFile(target->path.parent_path(), workNameOf(*target, workSuffix));
 }
 
 void RemoveStaleWorkFile(const std::filesystem::path& directory, std::string_view workName)

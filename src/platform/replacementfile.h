@@ -66,6 +66,18 @@ private:
     bool m_committed = false;
 };
 
+// Replaces the file at path whole with bytes, through a ReplacementFile named after the file
+// with workSuffix added. A symbolic link at path is followed and stays a link (one that leads
+// nowhere is replaced by the file itself); the old file's permissions are kept, 0600 for a
+// new file. Throws as ReplacementFile does, and when path's state cannot be read or it is not
+// a plain file; the file is then as it was.
+void ReplaceFileWhole(const std::filesystem::path& path, std::string_view workSuffix,
+    std::span<const std::uint8_t> bytes);
+
+// The work file ReplaceFileWhole(path, workSuffix, ...) uses, removed as RemoveStaleWorkFile
+// says; for the start of the program, after a write a crash cut short.
+void RemoveStaleWorkFileOf(const std::filesystem::path& path, std::string_view workSuffix);
+
 // A work file a crash left behind: removed when it is a plain file of this user's with no
 // other name, in any letter case; anything else by that name is left alone. Never follows a
 // link.

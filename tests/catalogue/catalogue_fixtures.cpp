@@ -51,6 +51,27 @@ Bytes Concatenated(const std::vector<Bytes>& parts)
     return all;
 }
 
+const Bytes& ThreeCurrentRecords()
+{
+    static const Bytes bytes = Concatenated({ CurrentRecord("One", "A", 1, 1, 1),
+        CurrentRecord("Two", "B", 2, 2, 2), CurrentRecord("Three", "C", 3, 3, 3) });
+    return bytes;
+}
+
+const Bytes& TwoVersion1Records()
+{
+    static const Bytes bytes = Concatenated(
+        { Version1Record("Old", "A", 1, 2, 3), Version1Record("Older", "B", 4, 5, 6) });
+    return bytes;
+}
+
+std::optional<CatalogueError> DeleteDiscTwo(const std::filesystem::path& directory)
+{
+    return RewriteWithout(directory, [](const CatalogueEntry& e) {
+        return e.DiscId[0] == 2;
+    }).error;
+}
+
 void WriteCatalogue(
     const std::filesystem::path& directory, const std::vector<CatalogueEntry>& entries)
 {

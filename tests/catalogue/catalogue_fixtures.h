@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,6 +28,13 @@ Bytes Version1Record(std::string_view title, std::string_view artist, std::int32
     std::int32_t id2, std::int32_t id3);
 
 Bytes Concatenated(const std::vector<Bytes>& parts);
+
+// The small catalogues the write tests start from: three current records "One", "Two" and
+// "Three" (identities 1-1-1, 2-2-2 and 3-3-3), and two version-1 records "Old" and "Older".
+const Bytes& ThreeCurrentRecords();
+const Bytes& TwoVersion1Records();
+// The deletion the write tests make: the record of disc 2 ("Two") goes.
+std::optional<CatalogueError> DeleteDiscTwo(const std::filesystem::path& directory);
 
 // A catalogue of these entries, in this order, as "CDSAVE.CDP" in directory.
 void WriteCatalogue(

@@ -6,13 +6,7 @@
 namespace vantrak {
 namespace {
 
-using test::Bytes;
-using test::Concatenated;
-using test::CurrentRecord;
-using test::ReadBytes;
-using test::TempFolder;
-using test::Version1Record;
-using test::WriteBytes;
+using namespace test;
 
 using Names = std::vector<std::string>;
 

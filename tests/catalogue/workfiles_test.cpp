@@ -12,36 +12,11 @@
 namespace vantrak {
 namespace {
 
-using test::Bytes;
-using test::Concatenated;
-using test::CurrentRecord;
-using test::ReadBytes;
-using test::TempFolder;
-using test::Version1Record;
-using test::WriteBytes;
+using namespace test;
 
 using Names = std::vector<std::string>;
 
 const Bytes kVictim = { 'n', 'o', 't', ' ', 'y', 'o', 'u', 'r', 's' };
-
-const Bytes& threeRecords()
-{
-    static const Bytes bytes = Concatenated({ CurrentRecord("One", "A", 1, 1, 1),
-        CurrentRecord("Two", "B", 2, 2, 2), CurrentRecord("Three", "C", 3, 3, 3) });
-    return bytes;
-}
-
-const Bytes& version1Records()
-{
-    static const Bytes bytes = Concatenated(
-        { Version1Record("Old", "A", 1, 2, 3), Version1Record("Older", "B", 4, 5, 6) });
-    return bytes;
-}
-
-std::optional<CatalogueError> deleteTwo(const std::filesystem::path& dir)
-{
-    return RewriteWithout(dir, [](const CatalogueEntry& e) { return e.DiscId[0] == 2; }).error;
-}
 
 std::optional<CatalogueError> convert(const std::filesystem::path& dir)
 {
@@ -64,13 +39,15 @@ TEST(CatalogueWorkFiles, APlantedWorkFileNeverRedirectsTheWrite)
         const char* planted;
         Plant plant;
     } cases[] = {
-        { "deletion_link", threeRecords(), deleteTwo, "~CDP~.TMP", Plant::SymbolicLink },
-        { "deletion_link_other_case", threeRecords(), deleteTwo, "~cdp~.tmp", Plant::SymbolicLink },
-        { "deletion_second_name", threeRecords(), deleteTwo, "~CDP~.TMP", Plant::HardLink },
-        { "conversion_link", version1Records(), convert, "~CDTEMP.TMP", Plant::SymbolicLink },
-        { "conversion_link_other_case", version1Records(), convert, "~CdTemp.tmp",
+        { "deletion_link", ThreeCurrentRecords(), DeleteDiscTwo, "~CDP~.TMP", Plant::SymbolicLink },
+        { "deletion_link_other_case", ThreeCurrentRecords(), DeleteDiscTwo, "~cdp~.tmp",
             Plant::SymbolicLink },
-        { "conversion_second_name", version1Records(), convert, "~CDTEMP.TMP", Plant::HardLink },
+        { "deletion_second_name", ThreeCurrentRecords(), DeleteDiscTwo, "~CDP~.TMP",
+            Plant::HardLink },
+        { "conversion_link", TwoVersion1Records(), convert, "~CDTEMP.TMP", Plant::SymbolicLink },
+        { "conversion_link_other_case", TwoVersion1Records(), convert, "~CdTemp.tmp",
+            Plant::SymbolicLink },
+        { "conversion_second_name", TwoVersion1Records(), convert, "~CDTEMP.TMP", Plant::HardLink },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -100,14 +77,14 @@ TEST(CatalogueWorkFiles, APlantedWorkFileNeverRedirectsTheWrite)
 TEST(CatalogueWorkFiles, ConversionReplacesALinkedBackupWithoutFollowingIt)
 {
     TempFolder dir;
-    WriteBytes(dir / "CDSAVE.CDP", version1Records());
+    WriteBytes(dir / "CDSAVE.CDP", TwoVersion1Records());
     WriteBytes(dir / "victim.txt", kVictim);
     std::filesystem::create_symlink("victim.txt", dir / "cdsave.cdh");
 
     ASSERT_EQ(convert(dir.path()), std::nullopt);
     EXPECT_EQ(ReadBytes(dir / "victim.txt"), kVictim);
     EXPECT_FALSE(isLink(dir / "cdsave.cdh"));
-    EXPECT_EQ(ReadBytes(dir / "cdsave.cdh"), version1Records());
+    EXPECT_EQ(ReadBytes(dir / "cdsave.cdh"), TwoVersion1Records());
     EXPECT_FALSE(isLink(dir / "CDSAVE.CDP"));
 }
 
@@ -118,9 +95,11 @@ TEST(CatalogueWorkFiles, TheStartRemovesWorkFilesACrashLeftButNothingElse)
         const Bytes& catalogue;
         Names after;
     } cases[] = {
-        { "current_catalogue", threeRecords(), { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
+        { "current_catalogue", ThreeCurrentRecords(),
+            { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
         // The conversion still refuses the link in its way.
-        { "version_1_catalogue", version1Records(), { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
+        { "version_1_catalogue", TwoVersion1Records(),
+            { "CDSAVE.CDP", "victim.txt", "~CDTEMP.TMP" } },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -143,7 +122,7 @@ TEST(CatalogueWorkFiles, TheStartRemovesWorkFilesACrashLeftButNothingElse)
 TEST(CatalogueWorkFiles, AStaleWorkFileNoLongerBlocksTheConversion)
 {
     TempFolder dir;
-    WriteBytes(dir / "CDSAVE.CDP", version1Records());
+    WriteBytes(dir / "CDSAVE.CDP", TwoVersion1Records());
     WriteBytes(dir / "~CDTEMP.TMP", Bytes(500, 'w'));
     const ConversionResult result = ConvertVersion1Catalogue(dir.path());
     EXPECT_TRUE(result.converted);

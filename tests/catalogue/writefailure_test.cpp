@@ -12,13 +12,7 @@
 namespace vantrak {
 namespace {
 
-using test::Bytes;
-using test::Concatenated;
-using test::CurrentRecord;
-using test::ReadBytes;
-using test::TempFolder;
-using test::Version1Record;
-using test::WriteBytes;
+using namespace test;
 
 // What each failing operation reports; empty when it claimed success.
 using Operation = std::function<std::optional<CatalogueError>(const std::filesystem::path&)>;
@@ -33,23 +27,15 @@ struct FailingWrite {
 
 std::vector<FailingWrite> failingWrites()
 {
-    const Bytes three = Concatenated({ CurrentRecord("One", "A", 1, 1, 1),
-        CurrentRecord("Two", "B", 2, 2, 2), CurrentRecord("Three", "C", 3, 3, 3) });
-    const Bytes version1 = Concatenated(
-        { Version1Record("Old", "A", 1, 2, 3), Version1Record("Older", "B", 4, 5, 6) });
+    const Bytes& three = ThreeCurrentRecords();
+    const Bytes& version1 = TwoVersion1Records();
     CatalogueEntry added;
     added.Title = u"Added";
     return {
         { "append", three,
             [added](const std::filesystem::path& dir) { return WriteEntry(dir, 4, added); },
             three.size() + 1000 },
-        { "delete", three,
-            [](const std::filesystem::path& dir) {
-                return RewriteWithout(dir, [](const CatalogueEntry& e) {
-                    return e.DiscId[0] == 2;
-                }).error;
-            },
-            2000 },
+        { "delete", three, DeleteDiscTwo, 2000 },
         { "convert", version1,
             [](const std::filesystem::path& dir) { return ConvertVersion1Catalogue(dir).error; },
             2000 },

@@ -130,8 +130,11 @@ def main():
         wait_for("the count shown", lambda: count.getState().contains(pyatspi.STATE_SHOWING), 5)
         press(by_role_and_name(rand, pyatspi.ROLE_PUSH_BUTTON, "Cancel")
               or by_description(rand, "Cancel"))
-        wait_for("the dialog closed", lambda: by_description(app, "Rand") is None
-                 or not by_description(app, "Rand").getState().contains(pyatspi.STATE_SHOWING))
+        def rand_closed():
+            # Looked up once: the dialog may go between two lookups.
+            node = by_description(app, "Rand")
+            return node is None or not node.getState().contains(pyatspi.STATE_SHOWING)
+        wait_for("the dialog closed", rand_closed)
 
         # The controller setup (F3) with the script chosen: Load and Save refuses.
         wait_for("the script running", lambda: copies_of_mixer() == 1, 5)

@@ -40,7 +40,9 @@ def main():
     proc = subprocess.Popen([program, first], cwd=home, env=env)
     others = []
     try:
-        app = wait_for("Vantrak on the accessibility bus", lambda: (copies() or [None])[0], 30)
+        # By its process: a copy an earlier test started may still be taking its leave.
+        app = wait_for("Vantrak on the accessibility bus",
+                       lambda: atspi.application("Vantrak", proc.pid), 30)
         music = wait_for("the Music window", lambda: by_description(app, "Music"), 15)
         readout = wait_for("the track count", lambda: by_description(music, "ReadOut"))
         status = by_description(music, "Status")

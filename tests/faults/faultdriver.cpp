@@ -1,7 +1,8 @@
 #include "faults/faultdriver.h"
 
-#include "catalogue/catalogueindex.h"
+#include "catalogue/catalogue_fixtures.h"
 #include "catalogue/cataloguefiles.h"
+#include "catalogue/catalogueindex.h"
 #include "catalogue/editorentry.h"
 #include "catalogue/editorsave.h"
 #include "faults/faultlayer.h"
@@ -49,9 +50,7 @@ Outcome run(const std::string& operation, const std::filesystem::path& directory
     if (operation == "update")
         return save(directory, u"Two");
     if (operation == "delete")
-        return fromError(RewriteWithout(directory, [](const CatalogueEntry& entry) {
-            return entry.DiscId[0] == 2;
-        }).error);
+        return fromError(test::DeleteDiscTwo(directory));
     if (operation == "convert")
         return fromError(ConvertVersion1Catalogue(directory).error);
     if (operation == "settings") {

@@ -23,13 +23,7 @@
 namespace vantrak {
 namespace {
 
-using test::Bytes;
-using test::Concatenated;
-using test::CurrentRecord;
-using test::ReadBytes;
-using test::TempFolder;
-using test::Version1Record;
-using test::WriteBytes;
+using namespace test;
 
 constexpr mode_t kSettingsMode = 0640;
 
@@ -50,10 +44,8 @@ struct Operation {
 
 std::vector<Operation> operations()
 {
-    const Bytes three = Concatenated({ CurrentRecord("One", "A", 1, 1, 1),
-        CurrentRecord("Two", "B", 2, 2, 2), CurrentRecord("Three", "C", 3, 3, 3) });
-    const Bytes version1 = Concatenated(
-        { Version1Record("Old", "A", 1, 2, 3), Version1Record("Older", "B", 4, 5, 6) });
+    const Bytes& three = ThreeCurrentRecords();
+    const Bytes& version1 = TwoVersion1Records();
     return {
         { "append", { { "CDSAVE.CDP", three } }, "CDSAVE.CDP" },
         { "update", { { "CDSAVE.CDP", three } }, "CDSAVE.CDP" },

@@ -70,16 +70,11 @@ bool Printable(const QString& text)
     return true;
 }
 
-CatalogueWindow::CatalogueWindow()
-{
-    QFile::remove(SettingsFilePath());
-}
-
 CatalogueWindow::~CatalogueWindow()
 {
+    // The window goes before the lock it holds.
     music.reset();
     m_instance.reset();
-    QFile::remove(SettingsFilePath());
 }
 
 std::filesystem::path CatalogueWindow::directory() const
@@ -125,75 +120,21 @@ std::vector<std::string> CatalogueWindow::fileNames() const
     return names;
 }
 
-void CatalogueWindow::setSetting(const char* section, const char* key, const char* value) const
+void CatalogueWindow::beforeShow(Music& window)
 {
-    ASSERT_TRUE(ProfileFile(SettingsFilePath()).write(section, key, value));
-}
-
-std::unique_ptr<SimulatedDrive> CatalogueWindow::makeDrive(
-    ManualClock& clock, const std::optional<Tracks>& disc)
-{
-    return disc ? std::make_unique<SimulatedDrive>(clock, simulatedDisc(*disc))
-                : std::make_unique<SimulatedDrive>(clock);
-}
-
-void CatalogueWindow::start(const std::optional<Tracks>& disc)
-{
-    startWindow(makeDrive(s.clock, disc), {},
-        [this](Music& window) { window.discCatalogue().setDirectory(directory()); });
-    startClocks();
+    window.discCatalogue().setDirectory(directory());
 }
 
 void CatalogueWindow::startProgram(const std::optional<Tracks>& disc)
 {
     music.reset();
     m_instance.reset();
-    attachDrive(makeDrive(s.clock, disc));
+    attachDrive(disc ? std::make_unique<SimulatedDrive>(s.clock, simulatedDisc(*disc))
+                     : std::make_unique<SimulatedDrive>(s.clock));
     m_instance = std::make_unique<SingleInstance>(m_lockDirectory.filePath("vantrak.lock"));
     music = StartVantrak(s.services(), *device, *m_instance, directory());
     ASSERT_TRUE(music);
-    startClocks();
-}
-
-void CatalogueWindow::startClocks()
-{
-    m_nextTick = s.clock.nowMs() + music->Timer1->interval();
-    m_nextUpdate = s.clock.nowMs() + music->Sound->updateInterval();
-}
-
-void CatalogueWindow::run(std::int64_t ms)
-{
-    const std::int64_t end = s.clock.nowMs() + ms;
-    for (;;) {
-        const std::int64_t next = std::min(m_nextTick, m_nextUpdate);
-        if (next > end)
-            break;
-        s.clock.set(next);
-        if (next == m_nextUpdate) {
-            music->mainLoop().Sound_StatusUpdate();
-            m_nextUpdate += music->Sound->updateInterval();
-        }
-        if (next == m_nextTick) {
-            if (music->Timer1->isActive())
-                music->mainLoop().Timer1_Timer();
-            m_nextTick += music->Timer1->interval();
-        }
-    }
-    s.clock.set(end);
-}
-
-void CatalogueWindow::insert(const Tracks& disc)
-{
-    drive->insert(simulatedDisc(disc));
-    run(kSimulatedLoadMs + 3000);
-}
-
-QStringList CatalogueWindow::lines(const QListWidget* list) const
-{
-    QStringList texts;
-    for (int row = 0; row < list->count(); ++row)
-        texts << list->item(row)->text();
-    return texts;
+    startTimers();
 }
 
 QString CatalogueWindow::title() const
@@ -209,14 +150,6 @@ QString CatalogueWindow::artist() const
 std::uint32_t CatalogueWindow::titleColor() const
 {
     return bgrFromColor(music->TitleName->palette().color(QPalette::WindowText));
-}
-
-QStringList CatalogueWindow::boxTexts() const
-{
-    QStringList texts;
-    for (const auto& box : s.boxes.shown())
-        texts << box.text;
-    return texts;
 }
 
 const Tracks& DiscA()
@@ -239,18 +172,3 @@ const Tracks& DiscUnknown()
 }
 
 } // namespace vantrak::test
-
-void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-void PrintTo(const QStringList& texts, std::ostream* out)
-{
-    *out << '{';
-    for (const QString& text : texts) {
-        PrintTo(text, out);
-        *out << (&text == &texts.back() ? "" : ", ");
-    }
-    *out << '}';
-}

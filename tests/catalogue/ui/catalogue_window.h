@@ -42,12 +42,10 @@ Bytes Joined(const std::vector<Bytes>& parts);
 // characters, no lone surrogates.
 bool Printable(const QString& text);
 
-// The main window on a simulated drive, its catalogue in a directory of its own, the
-// scripted services and a manual clock. run() moves the clock on and raises Timer1 and the
-// status update of Sound at their intervals, in time order, as the event loop would.
+// The main window with its catalogue in a directory of its own, and the program's start
+// routine on it.
 class CatalogueWindow : public testing::Test, public WindowRig {
 protected:
-    CatalogueWindow();
     ~CatalogueWindow() override;
 
     std::filesystem::path directory() const;
@@ -56,36 +54,23 @@ protected:
     void writeFile(const std::string& name, const Bytes& bytes) const;
     Bytes readFile(const std::string& name) const;
     std::vector<std::string> fileNames() const;
-    // A key of the settings file the window reads when it loads.
-    void setSetting(const char* section, const char* key, const char* value) const;
 
-    // The window loads with this disc halted in the drive, or with the tray open.
-    void start(const std::optional<Tracks>& disc);
-    // The same through the program's start routine, with its catalogue check.
+    // The window through the program's start routine, with its catalogue check, on this disc
+    // halted in the drive or with the tray open.
     void startProgram(const std::optional<Tracks>& disc);
-    void run(std::int64_t ms);
-    // Closes the tray with the disc and lets the drive read it and the window see it.
-    void insert(const Tracks& disc);
 
     // What the window shows.
-    QStringList lines(const QListWidget* list) const;
     QString title() const;
     QString artist() const;
     std::uint32_t titleColor() const;
-    // Each box the window showed, its text only.
-    QStringList boxTexts() const;
 
     QTemporaryDir temporary;
 
 private:
-    static std::unique_ptr<SimulatedDrive> makeDrive(
-        ManualClock& clock, const std::optional<Tracks>& disc);
-    void startClocks();
+    void beforeShow(Music& window) override;
 
     QTemporaryDir m_lockDirectory;
     std::unique_ptr<SingleInstance> m_instance;
-    std::int64_t m_nextTick = 0;
-    std::int64_t m_nextUpdate = 0;
 };
 
 // Discs of the tests. Each has its own identity.
@@ -94,7 +79,3 @@ const Tracks& DiscB();
 const Tracks& DiscUnknown();
 
 } // namespace vantrak::test
-
-// Texts in test output.
-void PrintTo(const QString& text, std::ostream* out);
-void PrintTo(const QStringList& texts, std::ostream* out);

@@ -43,9 +43,9 @@ using LoadProgramme = CatalogueWindow;
 
 TEST_F(LoadProgramme, DoLoadPutsTheSavedProgrammeBackAfterAFlush)
 {
-    setSetting("Readouts", "Suppress", "-1");
+    writeSetting("Readouts", "Suppress", "-1");
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA(), {}, { 5, 2, 5 }) });
-    start(DiscA());
+    startWithDisc(DiscA());
     run(1000);
     const QStringList saved = lines(music->Selected);
     ASSERT_EQ(saved.size(), 3);
@@ -68,7 +68,7 @@ TEST_F(LoadProgramme, DoLoadPutsTheSavedProgrammeBackAfterAFlush)
 TEST_F(LoadProgramme, TheCdPictureShowsTheHourglassWhileHeldAndLoadsOnRelease)
 {
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA(), {}, { 4 }) });
-    start(DiscA());
+    startWithDisc(DiscA());
     run(1000);
     music->Selected->clear();
     music->OpenSelectionWindow();
@@ -96,7 +96,7 @@ TEST_F(LoadProgramme, IsRefusedForADiscWithoutAnEntry)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeCatalogue(c.catalogue);
-        start(DiscUnknown());
+        startWithDisc(DiscUnknown());
         run(1000);
         ASSERT_EQ(title(), c.title);
         music->Selected->addItem("2   (02:22)");
@@ -137,9 +137,9 @@ TEST_F(Flush, StopsRewindsAndEmptiesBothProgrammesOnceAllowed)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        setSetting("Readouts", "Suppress", c.suppress);
+        writeSetting("Readouts", "Suppress", c.suppress);
         writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA(), {}, { 5, 2, 5 }) });
-        start(DiscA());
+        startWithDisc(DiscA());
         run(1000);
         music->RandomTracks->addItem("3   (02:30)");
         music->Sound->press(SoundBar::Button::Play);
@@ -180,7 +180,7 @@ TEST_F(Flush, StopsRewindsAndEmptiesBothProgrammesOnceAllowed)
 
 TEST_F(Flush, WithNothingToFlushOnlySaysSo)
 {
-    start(DiscA());
+    startWithDisc(DiscA());
     run(1000);
     music->Sound->press(SoundBar::Button::Play);
     run(5000);
@@ -201,7 +201,7 @@ TEST_F(Flush, WithNothingToFlushOnlySaysSo)
 
 TEST_F(Flush, AsksEvenWithAnEmptyListWhenTheUserPausedThePlayer)
 {
-    start(DiscA());
+    startWithDisc(DiscA());
     run(1000);
     ASSERT_TRUE(music->player().Paused);
     s.boxes.answer(kIdNo);

@@ -4,6 +4,7 @@
 #include "catalogue/ui/saveit.h"
 #include "catalogue/ui/titles.h"
 #include "platform/profile.h"
+#include "support/qtprinters.h"
 #include "support/scripted.h"
 
 #include <QFile>
@@ -16,9 +17,6 @@
 #include <string>
 #include <sys/resource.h>
 #include <vector>
-
-// Texts in test output.
-void PrintTo(const QString& text, std::ostream* out);
 
 namespace vantrak::test {
 

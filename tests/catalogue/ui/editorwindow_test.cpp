@@ -26,8 +26,8 @@ using EditorSaves = EditorWindow;
 
 TEST_F(EditorSaves, ANewDiscIsAppendedOnceThenSavedInPlaceAndRecognisedWhenItComesBack)
 {
-    setSetting("DefCat", "Cat", "7");
-    start(DiscA());
+    writeSetting("DefCat", "Cat", "7");
+    startWithDisc(DiscA());
     run(3000);
     ASSERT_EQ(title(), "No CD's Are Catalogued");
     music->Selected->addItems({ "3   (02:30)", "1   (03:45)" });
@@ -91,7 +91,7 @@ TEST_F(EditorSaves, ANewDiscIsAppendedOnceThenSavedInPlaceAndRecognisedWhenItCom
     music->Sound->press(SoundBar::Button::Eject);
     run(3000);
     EXPECT_EQ(title(), "");
-    insert(DiscA());
+    insertDisc(DiscA());
     EXPECT_EQ(title(), "Disc A");
     EXPECT_EQ(artist(), "by Band");
 }
@@ -101,7 +101,7 @@ TEST_F(EditorSaves, AnotherDiscUnderAnExistingTitleAndArtistTakesOverTheEntry)
     writeCatalogue(
         { EntryFor(u"Shared", u"Band", DiscA()), EntryFor(u"Other", u"X", DiscUnknown()) });
     const Bytes before = readFile("CDSAVE.CDP");
-    start(DiscB());
+    startWithDisc(DiscB());
     run(3000);
     ASSERT_EQ(title(), "Not Catalogued Yet!");
 
@@ -117,7 +117,7 @@ TEST_F(EditorSaves, AnotherDiscUnderAnExistingTitleAndArtistTakesOverTheEntry)
     // The first disc is no longer recognised.
     music->Sound->press(SoundBar::Button::Eject);
     run(3000);
-    insert(DiscA());
+    insertDisc(DiscA());
     EXPECT_EQ(title(), "Not Catalogued Yet!");
     EXPECT_EQ(lines(music->TrackList), kDeviceLinesA);
 }
@@ -137,7 +137,7 @@ TEST_F(EditorSaves, TheRandomListSavedAsTheProgrammeEndsInSpecificMode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         std::filesystem::remove(cataloguePath());
-        start(DiscA());
+        startWithDisc(DiscA());
         run(3000);
         music->Selected->addItem("1   (03:45)");
         music->trackProgramming().selection().choose(SelectionOption::Random);
@@ -180,7 +180,7 @@ TEST_F(EditorSaves, TheNoticeBeforeTheEditor)
     const QString noTracks = "You have not chosen any tracks for this CD yet.  Only the CD title "
                              "and artist name will be saved now, but you can program tracks "
                              "later on!\n\n";
-    start(DiscA());
+    startWithDisc(DiscA());
     run(3000);
     const auto openAndCancel = [this](bool notice) {
         s.boxes.clear();
@@ -205,7 +205,7 @@ TEST_F(EditorSaves, TheNoticeBeforeTheEditor)
 
 TEST_F(EditorSaves, F9AndTheMenuItemOpenTheEditor)
 {
-    start(DiscA());
+    startWithDisc(DiscA());
     run(3000);
     ASSERT_TRUE(music->menus.DoCatalogue->isEnabled());
     EXPECT_EQ(music->menus.DoCatalogue->shortcut(), QKeySequence(Qt::Key_F9));
@@ -220,7 +220,7 @@ TEST_F(EditorSaves, F9AndTheMenuItemOpenTheEditor)
 TEST_F(EditorSaves, DeletingTheOnlyEntryLeavesNothingCatalogued)
 {
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA(), {}, { 2 }) });
-    start(DiscA());
+    startWithDisc(DiscA());
     run(3000);
     ASSERT_EQ(title(), "Disc A");
 
@@ -239,7 +239,7 @@ TEST_F(EditorSaves, DeletingTheOnlyEntryLeavesNothingCatalogued)
 
     music->Sound->press(SoundBar::Button::Eject);
     run(3000);
-    insert(DiscA());
+    insertDisc(DiscA());
     EXPECT_EQ(title(), "No CD's Are Catalogued");
     EXPECT_EQ(artist().trimmed(), "");
 }
@@ -248,7 +248,7 @@ TEST_F(EditorSaves, AFailedSaveLeavesTheFileAndTheWindowAsTheyWere)
 {
     writeCatalogue({ EntryFor(u"Other", u"X", DiscUnknown()) });
     const Bytes before = readFile("CDSAVE.CDP");
-    start(DiscA());
+    startWithDisc(DiscA());
     run(3000);
     ASSERT_EQ(title(), "Not Catalogued Yet!");
     const QStringList trackList = lines(music->TrackList);
@@ -278,7 +278,7 @@ TEST_F(EditorSaves, AFailedSaveLeavesTheFileAndTheWindowAsTheyWere)
 
 TEST_F(EditorSaves, TrackTitlesReachTheWindowTheProgrammeAndTheCatalogue)
 {
-    start(DiscA());
+    startWithDisc(DiscA());
     run(3000);
     music->Selected->addItems({ "2   (04:05)", "1   (03:45)", "2   (04:05)" });
     s.dialogs.script("Titles", [](QDialog& dialog) {
@@ -309,7 +309,7 @@ TEST_F(EditorSaves, TrackTitlesReachTheWindowTheProgrammeAndTheCatalogue)
     // The next time the disc comes in, its lines carry the title.
     music->Sound->press(SoundBar::Button::Eject);
     run(3000);
-    insert(DiscA());
+    insertDisc(DiscA());
     EXPECT_EQ(lines(music->TrackList)[1], "2   (04:05) Bravo");
 }
 

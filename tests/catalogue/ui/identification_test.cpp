@@ -38,9 +38,12 @@ TEST_F(Identification, AnEmptyCatalogueListsTheTracksFromTheDrive)
     // The disc may be in the drive when the window loads or come in later.
     for (const bool atStart : { true, false }) {
         SCOPED_TRACE(atStart ? "at start" : "inserted");
-        start(atStart ? std::optional(DiscA()) : std::nullopt);
+        if (atStart)
+            startWithDisc(DiscA());
+        else
+            startEmpty();
         if (!atStart)
-            insert(DiscA());
+            insertDisc(DiscA());
         run(3000);
 
         EXPECT_EQ(title(), "No CD's Are Catalogued");
@@ -64,7 +67,7 @@ TEST_F(Identification, TheFirstOfTwoEntriesWithTheSameIdentityWins)
     writeCatalogue({ EntryFor(u"Other disc", u"Someone", DiscB()),
         EntryFor(u"First", u"Artist One", DiscA(), kTitlesA),
         EntryFor(u"Second", u"Artist Two", DiscA(), { u"Wrong" }) });
-    start(DiscA());
+    startWithDisc(DiscA());
     run(3000);
 
     EXPECT_EQ(title(), "First");
@@ -97,7 +100,7 @@ TEST_F(Identification, TheSavedProgrammeComesBackInPlayOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA(), kTitlesA, c.programme) });
-        start(DiscA());
+        startWithDisc(DiscA());
         run(3000);
         EXPECT_EQ(lines(music->Selected), c.selected);
         EXPECT_EQ(lines(music->TrackList), kStoredLinesA);
@@ -108,7 +111,7 @@ TEST_F(Identification, TheSavedProgrammeComesBackInPlayOrder)
 TEST_F(Identification, ACataloguedDiscAfterAnUncataloguedOneShowsItsEntry)
 {
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA(), kTitlesA, { 3, 1 }) });
-    start(DiscUnknown());
+    startWithDisc(DiscUnknown());
     run(3000);
     EXPECT_EQ(title(), "Not Catalogued Yet!");
     EXPECT_EQ(lines(music->TrackList),
@@ -121,7 +124,7 @@ TEST_F(Identification, ACataloguedDiscAfterAnUncataloguedOneShowsItsEntry)
     EXPECT_EQ(music->Status->text(), "INSERT CD");
     EXPECT_EQ(title(), "");
 
-    insert(DiscA());
+    insertDisc(DiscA());
     EXPECT_EQ(title(), "Disc A");
     EXPECT_EQ(titleColor(), kYellowTitle);
     EXPECT_EQ(artist(), "by Band");
@@ -148,7 +151,7 @@ TEST_F(Identification, ADiscChangedBehindTheWindowsBackKeepsOnlyItsOwnProgramme)
         SCOPED_TRACE(c.name);
         writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA(), kTitlesA, { 5, 2, 5 }),
             EntryFor(u"Disc B", u"Other Band", DiscB(), {}, { 2 }) });
-        start(DiscA());
+        startWithDisc(DiscA());
         run(3000);
         ASSERT_EQ(lines(music->Selected).size(), 3);
 
@@ -158,7 +161,7 @@ TEST_F(Identification, ADiscChangedBehindTheWindowsBackKeepsOnlyItsOwnProgramme)
         EXPECT_TRUE(lines(music->TrackList).isEmpty());
         EXPECT_EQ(lines(music->Selected).size(), 3) << "emptied before the next disc came";
 
-        insert(c.second);
+        insertDisc(c.second);
         EXPECT_EQ(lines(music->Selected), c.selected);
         music.reset();
     }
@@ -167,7 +170,7 @@ TEST_F(Identification, ADiscChangedBehindTheWindowsBackKeepsOnlyItsOwnProgramme)
 TEST_F(Identification, ADiscCataloguedMeanwhileIsRecognisedOnTheNextTick)
 {
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA()) });
-    start(DiscUnknown());
+    startWithDisc(DiscUnknown());
     run(3000);
     ASSERT_EQ(title(), "Not Catalogued Yet!");
     EXPECT_EQ(artist(), "Artist Unknown");
@@ -187,7 +190,7 @@ TEST_F(Identification, ADiscCataloguedMeanwhileIsRecognisedOnTheNextTick)
 TEST_F(Identification, AFailedIdentificationTouchesNoFile)
 {
     writeCatalogue({ EntryFor(u"Disc A", u"Band", DiscA()) });
-    start(DiscUnknown());
+    startWithDisc(DiscUnknown());
     run(1000);
     ASSERT_EQ(title(), "Not Catalogued Yet!");
 

@@ -84,7 +84,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
     s.boxes.onUnexpected = [](const ScriptedMessageBoxes::Shown&) {};
 
     writeCatalogue({});
-    start(DiscA());
+    startWithDisc(DiscA());
     run(3000);
     ProcessUsage settled;
     bool measured = false;
@@ -115,7 +115,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
             // The drawer out and in again with another disc.
             music->Sound->button(SoundBar::Button::Eject)->click();
             run(5000);
-            insert(random() % 3 == 0 ? DiscUnknown() : random() % 2 ? DiscA() : DiscB());
+            insertDisc(random() % 3 == 0 ? DiscUnknown() : random() % 2 ? DiscA() : DiscB());
             break;
         case 8:
         case 9:
@@ -154,7 +154,7 @@ TEST_F(Soak, HoursOfRandomUseLevelOffAndKeepTheCatalogueWhole)
     ASSERT_NE(first, saved.end());
     music->Sound->button(SoundBar::Button::Eject)->click();
     run(5000);
-    insert(DiscA());
+    insertDisc(DiscA());
     EXPECT_EQ(title().toStdU16String(), std::u16string(first->Title.substr(0, 6)));
 }
 

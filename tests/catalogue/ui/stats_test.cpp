@@ -86,13 +86,13 @@ public:
 
 TEST_F(StatsWindowTest, AnUncataloguedDiscAndThePlayerSettings)
 {
-    setSetting("Scanning", "Length", "4700");
-    setSetting("Timing", "Sensitivity", "450");
-    setSetting("Timing", "Sensitivity 2", "1200");
-    setSetting("Position", "Elapsed", "3");
-    setSetting("Timing", "SeekBurst", "-1");
-    setSetting("Position", "AutoClose", "-1");
-    start(test::DiscA());
+    writeSetting("Scanning", "Length", "4700");
+    writeSetting("Timing", "Sensitivity", "450");
+    writeSetting("Timing", "Sensitivity 2", "1200");
+    writeSetting("Position", "Elapsed", "3");
+    writeSetting("Timing", "SeekBurst", "-1");
+    writeSetting("Position", "AutoClose", "-1");
+    startWithDisc(test::DiscA());
     music->Selected->addItems({ "1   (03:20)", "2   (04:05)" });
     music->RandomTracks->addItems({ "5   (06:01)", "1   (03:20)", "3   (05:10)" });
     openStats();
@@ -119,8 +119,8 @@ TEST_F(StatsWindowTest, AnUncataloguedDiscAndThePlayerSettings)
 
 TEST_F(StatsWindowTest, ACataloguedDiscShowsItsEntry)
 {
-    start(test::DiscA());
-    setSetting("DefCat", "Cat", "4");
+    startWithDisc(test::DiscA());
+    writeSetting("DefCat", "Cat", "4");
     catalogue([](Saveit& e) {
         e.Title->setEditText("Blue Train");
         e.Artist->setText("John Coltrane");
@@ -189,7 +189,7 @@ TEST_F(StatsWindowTest, TheScanLockValue)
     };
     const Case cases[] = { { "4700", "5" }, { "9400", "10" }, { "14100", "15" }, { "", "0" },
         { "2820", "3" }, { "1410", "2" }, { "2350", "2" } };
-    start(test::DiscA());
+    startWithDisc(test::DiscA());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.setting);
         music->options().ScanLockInterval = std::atol(c.setting);
@@ -200,9 +200,9 @@ TEST_F(StatsWindowTest, TheScanLockValue)
 
 TEST_F(StatsWindowTest, TheSensitivityPairAsTheWindowHoldsIt)
 {
-    setSetting("Timing", "Sensitivity", "300");
-    setSetting("Timing", "Sensitivity 2", "900");
-    start(test::DiscA());
+    writeSetting("Timing", "Sensitivity", "300");
+    writeSetting("Timing", "Sensitivity 2", "900");
+    startWithDisc(test::DiscA());
     openStats();
     EXPECT_EQ(shown["Sensi"], "User Defined");
     // Set by hand to exactly the Low pair.
@@ -218,7 +218,7 @@ TEST_F(StatsWindowTest, TheSensitivityPairAsTheWindowHoldsIt)
 TEST_F(StatsWindowTest, ItSitsCentredJustAboveTheWindowsBottom)
 {
     setLogicalDpiForTests(96);
-    start(test::DiscA());
+    startWithDisc(test::DiscA());
     music->move(120, 60);
     openStats();
     setLogicalDpiForTests(0);
@@ -230,7 +230,7 @@ TEST_F(StatsWindowTest, ItSitsCentredJustAboveTheWindowsBottom)
 
 TEST_F(StatsWindowTest, TheMenuItemOpensItAndStandbyKeepsItShut)
 {
-    start(test::DiscA());
+    startWithDisc(test::DiscA());
     EXPECT_TRUE(music->menus.DoShowStats->isEnabled());
     s.dialogs.script("STATS", [](QDialog& dialog) { static_cast<STATS&>(dialog).OK->click(); });
     music->menus.DoShowStats->trigger();

@@ -17,12 +17,6 @@ namespace vantrak::test {
 // The main window with the catalogue editor scripted as the user fills it in.
 class EditorWindow : public CatalogueWindow {
 protected:
-    ~EditorWindow() override
-    {
-        EXPECT_TRUE(s.boxes.allAnswersUsed()) << "a queued answer was never asked for";
-        EXPECT_TRUE(s.dialogs.allScriptsUsed()) << "a scripted dialog never opened";
-    }
-
     // Runs the catalogue command; the notice before the editor is answered unless messages
     // are suppressed.
     void catalogue(std::function<void(Saveit&)> fill, bool notice = true)

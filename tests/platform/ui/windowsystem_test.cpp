@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #ifdef VANTRAK_HAVE_XCB
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <unistd.h>
@@ -123,8 +124,13 @@ protected:
     // broken desktop fails the test instead of hanging it.
     template <typename Condition> bool eventually(Condition condition)
     {
+        // A slow build (the sanitizers) asks for more patience.
+        const double patience = qEnvironmentVariableIsSet("VANTRAK_TEST_PATIENCE")
+            ? qEnvironmentVariable("VANTRAK_TEST_PATIENCE").toDouble()
+            : 1.0;
         SystemClock clock;
-        const std::int64_t deadline = clock.nowMs() + 5000;
+        const std::int64_t deadline
+            = clock.nowMs() + static_cast<std::int64_t>(5000 * std::max(patience, 1.0));
         while (!condition()) {
             if (clock.nowMs() > deadline)
                 return false;

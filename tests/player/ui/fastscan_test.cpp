@@ -29,9 +29,9 @@ const char* const kFiveSeconds = "[Scanning]\nLength=4700\n";
 void pauseAt(PlayerRig& rig, std::int32_t ms)
 {
     rig.play();
-    rig.run(ms - rig.positionMs());
+    rig.poll(ms - rig.devicePositionMs());
     rig.press(SoundBar::Button::Pause);
-    rig.run(500);
+    rig.poll(500);
 }
 
 // The targets of the seeks issued since the mark, in ms.
@@ -53,7 +53,7 @@ void duringTheLoop(PlayerRig& rig, int endAt, std::function<void()> end)
     rig.s.events.onPump = [&rig, endAt, end](int call) {
         rig.s.clock.advance(kPassMs);
         if (call % kPassesPerTick == 0)
-            rig.run(0);
+            rig.poll(0);
         if (call == endAt)
             end();
         if (call > kRunawayPasses) {
@@ -91,7 +91,7 @@ TEST(FastScanStep, OneStepWithScanLockOff)
             rig.play();
             rig.s.clock.advance(-500); // back to the same start, for the arithmetic
         }
-        const std::int32_t start = rig.positionMs();
+        const std::int32_t start = rig.devicePositionMs();
         const QString counterBefore = rig.music->Counter->text();
 
         PictureControl* button = c.ahead ? rig.music->FastScanAhead : rig.music->FastScanBack;
@@ -103,7 +103,7 @@ TEST(FastScanStep, OneStepWithScanLockOff)
             Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
         QCoreApplication::sendEvent(button, &release);
 
-        EXPECT_NEAR(rig.positionMs(), start + (c.to - c.from), kFrameMs);
+        EXPECT_NEAR(rig.devicePositionMs(), start + (c.to - c.from), kFrameMs);
         EXPECT_EQ(rig.device->Mode(), c.playing ? kModePlaying : kModeStopped);
         EXPECT_EQ(rig.device->TimeFormat(), kTimeFormatTmsf);
         EXPECT_EQ(button->picture(), c.ahead ? kScanAheadNormal : kScanBackNormal);
@@ -111,10 +111,10 @@ TEST(FastScanStep, OneStepWithScanLockOff)
         EXPECT_EQ(rig.music->Counter->text() != counterBefore, c.readoutsAtOnce);
         EXPECT_EQ(rig.s.events.calls(), 0) << "a single step lets no events run";
 
-        rig.run(500);
+        rig.poll(500);
         if (c.playing) {
             EXPECT_EQ(rig.music->Status->text(), "PLAYING");
-            EXPECT_NEAR(rig.positionMs(), start + (c.to - c.from) + 500, kFrameMs);
+            EXPECT_NEAR(rig.devicePositionMs(), start + (c.to - c.from) + 500, kFrameMs);
         } else {
             EXPECT_EQ(rig.music->Status->text(), "PAUSED");
         }
@@ -151,7 +151,8 @@ TEST(ScanLock, AutomaticScanRunsAcrossTicksUntilEnded)
             [](PlayerRig& r) { EXPECT_EQ(r.device->Mode(), kModePlaying); } },
         { "same_button_again", [](PlayerRig& r) { Click(r.music->FastScanAhead); },
             [](PlayerRig& r) { EXPECT_EQ(r.device->Mode(), kModePlaying); } },
-        { "play", [](PlayerRig& r) { r.press(SoundBar::Button::Play); },
+        // The control's own press: Play's face is off while the scan runs.
+        { "play", [](PlayerRig& r) { r.music->Sound->press(SoundBar::Button::Play); },
             [](PlayerRig& r) {
                 EXPECT_EQ(r.device->Mode(), kModePlaying);
                 EXPECT_TRUE(r.music->player().Playing);
@@ -159,12 +160,12 @@ TEST(ScanLock, AutomaticScanRunsAcrossTicksUntilEnded)
         { "stop",
             [](PlayerRig& r) {
                 r.press(SoundBar::Button::Stop);
-                r.run(0);
+                r.poll(0);
             },
             [](PlayerRig& r) {
                 // Stopped at the start of the disc, not one step past it.
                 EXPECT_EQ(r.device->Mode(), kModeStopped);
-                EXPECT_EQ(r.positionTmsf(), PackTmsf(1, 0, 0, 0));
+                EXPECT_EQ(r.devicePositionTmsf(), PackTmsf(1, 0, 0, 0));
                 EXPECT_EQ(r.music->Status->text(), "PAUSED");
             } },
         { "standby",
@@ -361,7 +362,7 @@ TEST(FastScanStep, AnEmptyDriveIgnoresTheSteps)
         if (!c.scanLock) {
             EXPECT_EQ(rig.music->Status->text(), c.ahead ? "FAST SCAN AHEAD" : "FAST SCAN BACK");
         }
-        rig.run(500);
+        rig.poll(500);
         EXPECT_EQ(button->picture(), c.ahead ? kScanAheadDisabled : kScanBackDisabled);
     }
 }

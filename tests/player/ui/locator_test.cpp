@@ -141,8 +141,8 @@ TEST_F(LocatorTest, NeedleFollowsPlay)
     PlayerRig rig;
     Click(rig.music->Slider);
     rig.play();
-    rig.run(100000 - (rig.positionMs() - 2000));
-    ASSERT_EQ(rig.positionTmsf() & 0xFFFFFF, PackTmsf(1, 1, 40, 0) & 0xFFFFFF);
+    rig.poll(100000 - (rig.devicePositionMs() - 2000));
+    ASSERT_EQ(rig.devicePositionTmsf() & 0xFFFFFF, PackTmsf(1, 1, 40, 0) & 0xFFFFFF);
     EXPECT_EQ(rig.music->Needle->x(), needleAt(rig, 100, 200));
     // The middle of the span: half the strip, less half the needle.
     EXPECT_EQ(rig.music->Needle->x(), (rig.music->Slide->width() - rig.music->Needle->width()) / 2);
@@ -164,14 +164,14 @@ TEST_F(LocatorTest, ClickAtTheMiddleWhilePaused)
         SCOPED_TRACE(c.name);
         PlayerRig rig(tenTracks(), c.settings);
         rig.play();
-        rig.run(9500);
+        rig.poll(9500);
         rig.press(SoundBar::Button::Pause);
-        rig.run(500);
+        rig.poll(500);
         Click(rig.music->Slider);
         rig.music->readouts().UpdateTrackReadout();
         const int needle = rig.music->Needle->x();
         ASSERT_EQ(needle, needleAt(rig, 10, 200));
-        const std::int32_t before = rig.positionTmsf();
+        const std::int32_t before = rig.devicePositionTmsf();
 
         const QPointF half(rig.music->Slide->width() / 2, 5);
         QMouseEvent press(
@@ -184,18 +184,18 @@ TEST_F(LocatorTest, ClickAtTheMiddleWhilePaused)
 
         EXPECT_EQ(rig.device->Mode(), kModeStopped);
         if (c.movesAtOnce) {
-            EXPECT_EQ(rig.positionTmsf(), middle);
+            EXPECT_EQ(rig.devicePositionTmsf(), middle);
             EXPECT_EQ(rig.music->Needle->x(), needleAt(rig, 100, 200));
         } else {
-            EXPECT_EQ(rig.positionTmsf(), before);
+            EXPECT_EQ(rig.devicePositionTmsf(), before);
             EXPECT_EQ(rig.device->From(), middle) << "the next Play starts there";
             EXPECT_EQ(rig.music->Needle->x(), needle);
         }
-        rig.run(500);
+        rig.poll(500);
         EXPECT_EQ(rig.music->Status->text(), "PAUSED");
 
         rig.press(SoundBar::Button::Play);
-        EXPECT_EQ(rig.positionTmsf(), middle);
+        EXPECT_EQ(rig.devicePositionTmsf(), middle);
         EXPECT_EQ(rig.device->Mode(), kModePlaying);
     }
 }
@@ -207,11 +207,11 @@ TEST_F(LocatorTest, ClickWhilePlayingPlaysOnFromThere)
     Click(rig.music->Slider);
     // Three quarters of the strip: 2:30 of 3:20.
     Click(rig.music->Slide, QPoint(rig.music->Slide->width() * 3 / 4, 5));
-    EXPECT_EQ(rig.positionTmsf(), TmsfTarget(1, 2, 30));
+    EXPECT_EQ(rig.devicePositionTmsf(), TmsfTarget(1, 2, 30));
     EXPECT_EQ(rig.music->Status->text(), "PLAYING");
-    rig.run(1000);
+    rig.poll(1000);
     EXPECT_EQ(rig.device->Mode(), kModePlaying);
-    EXPECT_EQ(rig.positionTmsf(), TmsfTarget(1, 2, 31));
+    EXPECT_EQ(rig.devicePositionTmsf(), TmsfTarget(1, 2, 31));
 }
 
 // Range and programme play start from a player the user had halted, so Paused is still set
@@ -235,19 +235,19 @@ TEST_F(LocatorTest, ClickDuringRangeOrProgrammePlayPlaysOnFromThere)
         rig.music->ToTrack->setText("3");
         rig.music->RandomTracks->addItem("2   (12:00)");
         rig.music->PlaySelected->click();
-        rig.run(500);
+        rig.poll(500);
         ASSERT_EQ(rig.device->Mode(), kModePlaying);
         ASSERT_EQ(rig.music->Status->text(), c.status);
         Click(rig.music->Slider);
         // Three quarters of the strip: about 9:00 of track 2's 12:00 (a pixel is 2 s here).
         Click(rig.music->Slide, QPoint(rig.music->Slide->width() * 3 / 4, 5));
-        const auto there = rig.positionTmsf();
+        const auto there = rig.devicePositionTmsf();
         EXPECT_EQ(TrackOf(there), 2);
         EXPECT_NEAR(SecondsIntoTrack(there), 9 * 60, 2);
         EXPECT_EQ(rig.music->Status->text(), c.status);
-        rig.run(1000);
+        rig.poll(1000);
         EXPECT_EQ(rig.device->Mode(), kModePlaying);
-        EXPECT_EQ(SecondsIntoTrack(rig.positionTmsf()), SecondsIntoTrack(there) + 1);
+        EXPECT_EQ(SecondsIntoTrack(rig.devicePositionTmsf()), SecondsIntoTrack(there) + 1);
     }
 }
 
@@ -269,7 +269,7 @@ TEST_F(LocatorTest, PressingOnAStoppedPlayerLeavesTheStatus)
 {
     PlayerRig rig;
     rig.music->player().Paused = false;
-    rig.run(0);
+    rig.poll(0);
     ASSERT_EQ(rig.music->Status->text(), "STOPPED");
     Click(rig.music->Slider);
     QMouseEvent press(QEvent::MouseButtonPress, QPointF(100, 5), QPointF(100, 5), Qt::LeftButton,

@@ -21,7 +21,6 @@ public:
     {
         host.reset();
         std::remove("CDSAVE.CDP");
-        MusicTest::TearDown();
     }
 
     // The window and its host; the host counts what it announces.
@@ -251,7 +250,7 @@ TEST_F(MusicMprisTest, EveryJumpIsSeekedOnce)
     music->locator().Slide_MouseUp(inner / 2);
     poll();
     ASSERT_EQ(seeks.size(), 2u);
-    EXPECT_EQ(seeks[1] / 1'000'000, SecondsIntoTrack(devicePosition()));
+    EXPECT_EQ(seeks[1] / 1'000'000, SecondsIntoTrack(devicePositionTmsf()));
 
     // A programme step to a track that is not the next one.
     music->Sound->press(SoundBar::Button::Stop);

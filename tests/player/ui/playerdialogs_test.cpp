@@ -44,14 +44,14 @@ TEST(ChangeTrack, HaltedDiscGoesToTheTrackStart)
         SCOPED_TRACE(c.name);
         PlayerRig rig(tenTracks(), c.settings);
         rig.play();
-        rig.run(29500);
+        rig.poll(29500);
         rig.press(SoundBar::Button::Pause);
-        rig.run(500);
+        rig.poll(500);
         ASSERT_EQ(rig.music->Counter->text(), "00:30");
         scriptChgTrack(rig, "4");
         rig.music->GoToIt->click();
 
-        EXPECT_EQ(rig.positionTmsf(), PackTmsf(4, 0, 0, 0));
+        EXPECT_EQ(rig.devicePositionTmsf(), PackTmsf(4, 0, 0, 0));
         EXPECT_EQ(rig.device->Mode(), kModeStopped);
         EXPECT_EQ(rig.music->CurrentTrack->text(), QLatin1String(c.currentTrack));
         EXPECT_EQ(rig.music->Counter->text(), QLatin1String(c.counter));
@@ -83,9 +83,9 @@ TEST(ChangeTrack, PlayingDiscPlaysOnFromTheTrackAndTheProgrammeIsAbandoned)
     EXPECT_FALSE(programme.ProgrammeActive);
     EXPECT_FALSE(programme.RandomProgramme);
     EXPECT_EQ(programme.ProgrammeIndex, -1);
-    rig.run(2000);
+    rig.poll(2000);
     EXPECT_EQ(rig.device->Mode(), kModePlaying);
-    EXPECT_EQ(rig.positionTmsf(), PackTmsf(4, 0, 2, 0));
+    EXPECT_EQ(rig.devicePositionTmsf(), PackTmsf(4, 0, 2, 0));
     EXPECT_EQ(rig.music->CurrentTrack->text(), "4");
 }
 
@@ -117,15 +117,15 @@ TEST(ChangeTrack, AStoppedPlayerIsMarkedPausedSoTheTickDoesNotRewind)
 {
     PlayerRig rig(tenTracks(), kSeekBurst);
     rig.music->player().Paused = false;
-    rig.run(0);
+    rig.poll(0);
     ASSERT_EQ(rig.music->Status->text(), "STOPPED");
     scriptChgTrack(rig, "4");
 
     rig.music->GoToIt->click();
     EXPECT_TRUE(rig.music->player().Paused);
     EXPECT_EQ(rig.music->Status->text(), "PAUSED");
-    rig.run(1000);
-    EXPECT_EQ(rig.positionTmsf(), PackTmsf(4, 0, 0, 0));
+    rig.poll(1000);
+    EXPECT_EQ(rig.devicePositionTmsf(), PackTmsf(4, 0, 0, 0));
 }
 
 TEST(SeekBurst, TheDialogSetsTheCheckAndTheFlag)

@@ -1,21 +1,12 @@
 #pragma once
 
-#include "platform/cddevice.h"
-#include "platform/cdwrapper.h"
-#include "platform/profile.h"
 #include "platform/simulateddrive.h"
-#include "player/ui/music.h"
-#include "player/ui/soundbar.h"
-#include "support/scripted.h"
 #include "support/windowrig.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMouseEvent>
 #include <QWidget>
-#include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace vantrak {
@@ -29,55 +20,29 @@ inline DiscContents tenTracks()
     return simulatedDisc(tracks);
 }
 
-// The Player main window on a simulated drive with the manual clock and scripted services,
-// loaded from a settings file of the test's own. Nothing runs by itself: the test advances
-// the clock and calls the tick and the status update.
+// The Player main window, built by a test in one line: on this disc (or with the tray open),
+// loaded from a settings file of these bytes, and ticked once.
 struct PlayerRig : WindowRig {
     // startPlaying: another program has the disc playing from track 1 when the window loads.
     explicit PlayerRig(std::optional<DiscContents> disc = tenTracks(), const char* settings = "",
         bool startPlaying = false)
     {
-        const QString path = SettingsFilePath();
-        QFile::remove(path);
-        QFile file(path);
-        if (file.open(QIODevice::WriteOnly))
-            file.write(settings);
-        file.close();
-
-        auto owned = disc && !startPlaying
-            ? std::make_unique<SimulatedDrive>(s.clock, std::move(*disc))
-            : std::make_unique<SimulatedDrive>(s.clock);
-        if (disc && startPlaying)
-            owned->insertPlaying(std::move(*disc), 1);
-        startWindow(std::move(owned));
+        writeSettingsFile(settings);
+        if (!disc)
+            startEmpty();
+        else if (startPlaying)
+            WindowRig::startPlaying(1, std::move(*disc));
+        else
+            startWithDisc(std::move(*disc));
         music->setEndProgram([this] { ended = true; });
-        tick();
-    }
-    ~PlayerRig() override
-    {
-        EXPECT_TRUE(s.boxes.allAnswersUsed());
-        EXPECT_TRUE(s.dialogs.allScriptsUsed());
-        music.reset();
-        QFile::remove(SettingsFilePath());
+        tick(0);
     }
 
-    // Time passes as the tick and the status update see it.
-    void run(std::int64_t ms)
-    {
-        s.clock.advance(ms);
-        statusUpdate();
-        tick();
-    }
-    void press(SoundBar::Button button) { music->Sound->press(button); }
     void play()
     {
         press(SoundBar::Button::Play);
-        run(500);
+        poll(500);
     }
-
-    // Where the drive is, in milliseconds of disc time, without disturbing the player's format.
-    std::int32_t positionMs() { return devicePositionIn(kTimeFormatMilliseconds); }
-    std::int32_t positionTmsf() { return devicePositionIn(kTimeFormatTmsf); }
 
     bool ended = false;
 };

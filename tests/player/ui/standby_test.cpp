@@ -79,7 +79,7 @@ TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
         SCOPED_TRACE(c.name);
         PlayerRig rig(tenTracks(), c.settings);
         rig.play();
-        rig.run(60000);
+        rig.poll(60000);
         const int interval = rig.music->Timer1->interval();
         rig.s.boxes.answer(kIdYes);
 
@@ -92,7 +92,7 @@ TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
         EXPECT_EQ(box.style, kMbYesNo | kMbIconQuestion);
         EXPECT_TRUE(rig.music->player().StandbyActive);
         EXPECT_EQ(rig.device->Mode(), kModeStopped);
-        const std::int32_t paused = rig.positionMs();
+        const std::int32_t paused = rig.devicePositionMs();
         EXPECT_EQ(rig.music->Status->text(), "STANDBY MODE");
         EXPECT_EQ(rig.music->Counter->text(), "01:00") << "the readouts show where play stopped";
         expectLook(rig, true);
@@ -102,7 +102,7 @@ TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
 
         // The tick only blinks the lamp; the status update does nothing.
         for (int cell : { kLampOff, kLampLit, kLampOff }) {
-            rig.run(1000);
+            rig.poll(1000);
             EXPECT_EQ(rig.music->StandbyLight->picture(), cell);
             EXPECT_EQ(rig.music->Status->text(), "STANDBY MODE");
         }
@@ -114,10 +114,10 @@ TEST(Standby, WhilePlayingPausesAndResumesWithAutoRestart)
         EXPECT_EQ(rig.music->StandbyLight->picture(), kLampOff);
         EXPECT_EQ(rig.music->Timer1->interval(), interval);
         EXPECT_EQ(rig.device->Mode(), c.resumes ? kModePlaying : kModeStopped);
-        EXPECT_NEAR(rig.positionMs(), paused, kFrameMs);
-        rig.run(500);
+        EXPECT_NEAR(rig.devicePositionMs(), paused, kFrameMs);
+        rig.poll(500);
         EXPECT_EQ(rig.music->Status->text(), c.resumes ? "PLAYING" : "PAUSED");
-        EXPECT_NEAR(rig.positionMs(), paused + (c.resumes ? 500 : 0), kFrameMs);
+        EXPECT_NEAR(rig.devicePositionMs(), paused + (c.resumes ? 500 : 0), kFrameMs);
     }
 }
 
@@ -129,11 +129,11 @@ TEST(Standby, WhileHaltedNeverStartsPlay)
     EXPECT_EQ(rig.s.boxes.shown().at(0).text, "Put Player In Standby Mode?");
     EXPECT_TRUE(rig.music->player().StandbyActive);
 
-    rig.run(1000);
+    rig.poll(1000);
     Click(rig.music->StandbyLight);
     EXPECT_FALSE(rig.music->player().StandbyActive);
     EXPECT_EQ(rig.device->Mode(), kModeStopped);
-    rig.run(500);
+    rig.poll(500);
     EXPECT_EQ(rig.music->Status->text(), "PAUSED");
 }
 
@@ -196,7 +196,7 @@ TEST(Standby, MinimisedCaptionBlinks)
     ASSERT_TRUE(rig.music->isMinimised());
     std::vector<QString> captions;
     for (int i = 0; i < 3; ++i) {
-        rig.run(1000);
+        rig.poll(1000);
         captions.push_back(rig.music->windowTitle());
     }
     EXPECT_EQ(captions,

@@ -11,7 +11,11 @@ namespace {
 
 class PlaySequencerTest : public ProgrammingWindow {
 protected:
-    void SetUp() override { start(12); }
+    void SetUp() override
+    {
+        startWithDisc();
+        commands.clear();
+    }
 
     void playRange(const QString& from, const QString& to)
     {
@@ -20,20 +24,6 @@ protected:
         music->ToTrack->setText(to);
         music->PlaySelected->click();
     }
-
-    // The commands issued since the last call.
-    std::vector<std::string> newCommands()
-    {
-        std::vector<std::string> fresh(
-            commands.begin() + static_cast<long>(m_read), commands.end());
-        m_read = commands.size();
-        return fresh;
-    }
-
-    void press(SoundBar::Button button) { music->Sound->press(button); }
-
-private:
-    std::size_t m_read = 0;
 };
 
 using Commands = std::vector<std::string>;
@@ -43,7 +33,7 @@ TEST_F(PlaySequencerTest, PlaysAProgrammeEntryByEntryAndRewindsAfterTheLast)
 {
     setSelected({ 5, 2, 9 });
     music->PlaySelected->click();
-    EXPECT_EQ(newCommands(), (Commands { "Play 5->6" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Play 5->6" }));
     EXPECT_EQ(
         music->Sound->transportButtons(), (TransportSet { false, true, false, true, true, true }));
     EXPECT_EQ(music->Selected->currentRow(), 0);
@@ -64,29 +54,29 @@ TEST_F(PlaySequencerTest, PlaysAProgrammeEntryByEntryAndRewindsAfterTheLast)
     };
     for (const auto& e : entries) {
         SCOPED_TRACE(e.track);
-        newCommands();
+        takeCommands();
         const int lengthSeconds = testTrackSeconds(e.track);
         // Just before the last two seconds nothing happens yet.
-        while (secondsIntoTrack() < lengthSeconds - 3)
-            run(kTickMs);
-        EXPECT_EQ(currentTrack(), e.track);
-        EXPECT_TRUE(newCommands().empty());
+        while (deviceSecondsIntoTrack() < lengthSeconds - 3)
+            run(kTimer1Ms);
+        EXPECT_EQ(deviceTrack(), e.track);
+        EXPECT_TRUE(takeCommands().empty());
         ASSERT_GE(runUntilCommand("Play", 3000), 0);
-        EXPECT_EQ(newCommands(), e.handOver);
+        EXPECT_EQ(takeCommands(), e.handOver);
         // The next entry starts from the start of its track.
-        EXPECT_EQ(secondsIntoTrack(), 0);
+        EXPECT_EQ(deviceSecondsIntoTrack(), 0);
         EXPECT_EQ(music->programme().ProgrammeIndex, e.index + 1);
         EXPECT_EQ(music->Selected->currentRow(), e.index + 1);
         EXPECT_TRUE(music->Timer1->isActive());
     }
-    EXPECT_EQ(currentTrack(), 9);
+    EXPECT_EQ(deviceTrack(), 9);
 
     // Track 9 is the last entry, played without a set end: the programme ends about two
     // seconds before the track does, never reaching track 10.
-    while (secondsIntoTrack() < testTrackSeconds(9) - 3)
-        run(kTickMs);
+    while (deviceSecondsIntoTrack() < testTrackSeconds(9) - 3)
+        run(kTimer1Ms);
     ASSERT_GE(runUntilCommand("Stop", 3000), 0);
-    EXPECT_EQ(currentTrack(), 1);
+    EXPECT_EQ(deviceTrack(), 1);
     EXPECT_FALSE(music->programme().ProgrammeActive);
     EXPECT_EQ(music->programme().ProgrammeIndex, -1);
     EXPECT_TRUE(music->Timer1->isActive());
@@ -100,11 +90,11 @@ TEST_F(PlaySequencerTest, TheSameTrackTwiceInARowPlaysAgainFromItsStart)
 {
     setSelected({ 3, 3 });
     music->PlaySelected->click();
-    EXPECT_EQ(newCommands(), (Commands { "Play 3->4" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Play 3->4" }));
     ASSERT_GE(runUntilCommand("Play"), 0);
-    EXPECT_EQ(newCommands(), (Commands { "Seek 3", "Play 3->" }));
-    EXPECT_EQ(currentTrack(), 3);
-    EXPECT_EQ(secondsIntoTrack(), 0);
+    EXPECT_EQ(takeCommands(), (Commands { "Seek 3", "Play 3->" }));
+    EXPECT_EQ(deviceTrack(), 3);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 0);
     EXPECT_EQ(music->programme().ProgrammeIndex, 1);
 }
 
@@ -112,7 +102,7 @@ TEST_F(PlaySequencerTest, AnEntryNamingTheLastTrackPlaysToTheEndOfTheDisc)
 {
     setSelected({ 12, 1 });
     music->PlaySelected->click();
-    EXPECT_EQ(newCommands(), (Commands { "Play 12->" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Play 12->" }));
 }
 
 TEST_F(PlaySequencerTest, NextOnTheLastEntryEndsTheProgrammeAndPrevOnTheFirstRestartsIt)
@@ -120,33 +110,33 @@ TEST_F(PlaySequencerTest, NextOnTheLastEntryEndsTheProgrammeAndPrevOnTheFirstRes
     setSelected({ 4, 7 });
     music->PlaySelected->click();
     run(10'000);
-    newCommands();
+    takeCommands();
 
     // Prev on the first entry: the first entry again, from its start, with no stop first.
     press(SoundBar::Button::Prev);
-    EXPECT_EQ(newCommands(), (Commands { "Play 4->5" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Play 4->5" }));
     EXPECT_EQ(music->programme().ProgrammeIndex, 0);
-    EXPECT_EQ(secondsIntoTrack(), 0);
+    EXPECT_EQ(deviceSecondsIntoTrack(), 0);
     run(5000);
 
     press(SoundBar::Button::Next);
-    EXPECT_EQ(newCommands(), (Commands { "Stop", "Play 7->" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Stop", "Play 7->" }));
     EXPECT_EQ(music->programme().ProgrammeIndex, 1);
     run(5000);
 
     // Prev on the second entry goes back to the first.
     press(SoundBar::Button::Prev);
-    EXPECT_EQ(newCommands(), (Commands { "Play 4->5" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Play 4->5" }));
     EXPECT_EQ(music->programme().ProgrammeIndex, 0);
     run(5000);
     press(SoundBar::Button::Next);
-    newCommands();
+    takeCommands();
     run(5000);
 
     press(SoundBar::Button::Next);
     EXPECT_FALSE(music->programme().ProgrammeActive);
     EXPECT_EQ(music->programme().ProgrammeIndex, -1);
-    EXPECT_EQ(currentTrack(), 1);
+    EXPECT_EQ(deviceTrack(), 1);
     EXPECT_EQ(device->Mode(), kModeStopped);
     EXPECT_TRUE(music->Timer1->isActive());
 }
@@ -168,7 +158,7 @@ TEST_F(PlaySequencerTest, PlaySelectedDuringAProgrammeStartsTheNextEntry)
     for (const auto& step : steps) {
         SCOPED_TRACE(index);
         music->PlaySelected->click();
-        EXPECT_EQ(newCommands(), step.issued);
+        EXPECT_EQ(takeCommands(), step.issued);
         EXPECT_EQ(music->programme().ProgrammeIndex, index++);
         EXPECT_EQ(music->Sound->transportButtons(), step.buttons);
         run(5000);
@@ -176,9 +166,9 @@ TEST_F(PlaySequencerTest, PlaySelectedDuringAProgrammeStartsTheNextEntry)
 
     setSelected({ 6 });
     music->transport().FullStop();
-    newCommands();
+    takeCommands();
     music->PlaySelected->click();
-    EXPECT_EQ(newCommands(), (Commands { "Play 6->" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Play 6->" }));
     EXPECT_EQ(
         music->Sound->transportButtons(), (TransportSet { false, false, false, true, true, true }));
     EXPECT_EQ(music->Selected->currentRow(), 0);
@@ -200,9 +190,9 @@ TEST_F(PlaySequencerTest, RangesPlayAsOneCommand)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         music->transport().FullStop();
-        newCommands();
+        takeCommands();
         playRange(c.from, c.to);
-        EXPECT_EQ(newCommands(), c.issued);
+        EXPECT_EQ(takeCommands(), c.issued);
         EXPECT_EQ(music->CurrentTrack->text(), c.from);
         EXPECT_TRUE(music->programme().RangeActive);
         EXPECT_FALSE(music->programme().ProgrammeActive);
@@ -272,12 +262,12 @@ TEST_F(PlaySequencerTest, ARangeEndsByItselfAndTheTickDecidesOnTheRewind)
         playRange("3", "5");
         const long rangeSeconds = testTrackSeconds(3) + testTrackSeconds(4) + testTrackSeconds(5);
         run((rangeSeconds - 2) * 1000);
-        EXPECT_EQ(currentTrack(), 5);
+        EXPECT_EQ(deviceTrack(), 5);
         EXPECT_EQ(music->Status->text(), "PLAYING RANGE");
 
         run(4000);
         EXPECT_EQ(device->Mode(), kModeStopped);
-        EXPECT_EQ(currentTrack(), c.haltedAt);
+        EXPECT_EQ(deviceTrack(), c.haltedAt);
         EXPECT_EQ(music->programme().RangeActive, c.rangeActive);
         EXPECT_EQ(music->Status->text(), c.status);
     }
@@ -286,19 +276,19 @@ TEST_F(PlaySequencerTest, ARangeEndsByItselfAndTheTickDecidesOnTheRewind)
 TEST_F(PlaySequencerTest, ARangeFromAboveItsEndIsRefused)
 {
     s.boxes.answer(kIdOk);
-    newCommands();
+    takeCommands();
     playRange("7", "4");
     ASSERT_EQ(s.boxes.shown().size(), 1u);
     EXPECT_EQ(s.boxes.shown()[0].text,
         "The 'From Track' value cannot be higher than the 'To Track' value!");
     EXPECT_EQ(s.boxes.shown()[0].style, kMbIconExclamation);
-    EXPECT_TRUE(newCommands().empty());
+    EXPECT_TRUE(takeCommands().empty());
     EXPECT_EQ(music->focusWidget(), music->FromTrack);
     EXPECT_FALSE(music->programme().RangeActive);
     EXPECT_TRUE(music->Timer1->isActive());
     // The values it did not send do not ride along with the next command.
     music->transport().FullStop();
-    for (const auto& command : newCommands())
+    for (const auto& command : takeCommands())
         EXPECT_EQ(command.find("7->"), std::string::npos) << command;
 }
 
@@ -317,12 +307,12 @@ TEST_F(PlaySequencerTest, AnEmptyProgrammeOnlyTellsSo)
         s.boxes.clear();
         s.boxes.answer(kIdOk);
         c.option->click();
-        newCommands();
+        takeCommands();
         music->PlaySelected->click();
         ASSERT_EQ(s.boxes.shown().size(), 1u);
         EXPECT_EQ(s.boxes.shown()[0].text, c.message);
         EXPECT_EQ(s.boxes.shown()[0].style, kMbIconExclamation);
-        EXPECT_TRUE(newCommands().empty());
+        EXPECT_TRUE(takeCommands().empty());
         EXPECT_FALSE(music->programme().ProgrammeActive);
         EXPECT_TRUE(music->Timer1->isActive());
     }
@@ -335,9 +325,9 @@ TEST_F(PlaySequencerTest, WithNoDiscTheRequestIsDroppedSilently)
     run(1000);
     ASSERT_EQ(device->Mode(), kModeOpen);
     setSelected({ 2, 3 });
-    newCommands();
+    takeCommands();
     music->PlaySelected->click();
-    EXPECT_TRUE(newCommands().empty());
+    EXPECT_TRUE(takeCommands().empty());
     EXPECT_FALSE(music->programme().ProgrammeActive);
     EXPECT_TRUE(music->Timer1->isActive());
 }
@@ -350,7 +340,7 @@ TEST_F(PlaySequencerTest, SwitchingToSpecificDuringARandomProgrammeContinuesInSe
     setRandomTracks({ 6, 8, 10 });
     music->Random->click();
     music->PlaySelected->click();
-    EXPECT_EQ(newCommands(), (Commands { "Play 6->7" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Play 6->7" }));
     run(1000);
     EXPECT_EQ(music->Status->text(), "PLAYING RANDOM");
 
@@ -358,7 +348,7 @@ TEST_F(PlaySequencerTest, SwitchingToSpecificDuringARandomProgrammeContinuesInSe
     EXPECT_FALSE(music->programme().RandomProgramme);
     EXPECT_EQ(music->PlaySelected->text(), "&Play Specific Tracks");
     ASSERT_GE(runUntilCommand("Play"), 0);
-    EXPECT_EQ(newCommands(), (Commands { "Seek 2", "Play 2->3" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Seek 2", "Play 2->3" }));
     EXPECT_EQ(music->programme().ProgrammeIndex, 1);
     EXPECT_EQ(music->Selected->currentRow(), 1);
     run(1000);
@@ -411,18 +401,18 @@ TEST_F(PlaySequencerTest, TheMenuCommandsStartTheirProgrammeFromItsFirstEntry)
     music->PlaySelected->click();
     music->PlaySelected->click();
     ASSERT_EQ(music->programme().ProgrammeIndex, 1);
-    newCommands();
+    takeCommands();
 
     music->menus.DoPlayRandom->trigger();
     EXPECT_TRUE(music->Random->isChecked());
-    EXPECT_EQ(newCommands(), (Commands { "Stop", "Play 9->10" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Stop", "Play 9->10" }));
     EXPECT_EQ(music->programme().ProgrammeIndex, 0);
     EXPECT_TRUE(music->programme().RandomProgramme);
     EXPECT_TRUE(music->player().Paused);
 
     music->menus.DoPlay->trigger();
     EXPECT_TRUE(music->Specific->isChecked());
-    EXPECT_EQ(newCommands(), (Commands { "Stop", "Play 4->5" }));
+    EXPECT_EQ(takeCommands(), (Commands { "Stop", "Play 4->5" }));
     EXPECT_EQ(music->programme().ProgrammeIndex, 0);
     EXPECT_FALSE(music->programme().RandomProgramme);
 }

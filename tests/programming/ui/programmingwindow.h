@@ -6,6 +6,7 @@
 #include "player/ui/music.h"
 #include "player/ui/soundbar.h"
 #include "programming/tracklines.h"
+#include "shell/settings.h"
 #include "support/scripted.h"
 #include "support/windowrig.h"
 
@@ -27,42 +28,24 @@ inline int testTrackSeconds(int track)
     return 180 + track;
 }
 
-// The Player main window on a simulated disc with a manual clock and scripted services, with
-// every device command recorded.
+// The Player main window on a disc of `kTracks` tracks, each of its own length, at the high
+// sensitivity (Timer1 every 250 ms, the status update every 500 ms), with every device
+// command recorded.
 class ProgrammingWindow : public ::testing::Test, public WindowRig {
 protected:
-    static constexpr int kTickMs = 250;
+    static constexpr int kTracks = 12;
+    static constexpr int kTimer1Ms = 250;
     static constexpr int kStatusUpdateMs = 500;
 
-    void start(int tracks = 12)
+    ProgrammingWindow()
     {
         std::vector<SimulatedTrack> layout;
-        for (int track = 1; track <= tracks; ++track)
+        for (int track = 1; track <= kTracks; ++track)
             layout.emplace_back(0, testTrackSeconds(track));
-        const Services services { s.clock, boxes ? *boxes : s.boxes, s.dialogs, s.pointer, s.events,
-            s.random };
-        startWindow(std::make_unique<SimulatedDrive>(s.clock, simulatedDisc(layout)), services);
-        commands.clear();
-    }
-
-    void TearDown() override
-    {
-        EXPECT_TRUE(s.boxes.allAnswersUsed()) << "a queued answer was not asked for";
-        EXPECT_TRUE(s.dialogs.allScriptsUsed()) << "a dialog script did not run";
-    }
-
-    // Time passes as it does in the program: a tick every 250 ms while Timer1 runs and a
-    // status update every 500 ms.
-    void run(std::int64_t ms)
-    {
-        for (std::int64_t t = 0; t < ms; t += kTickMs) {
-            s.clock.advance(kTickMs);
-            m_elapsed += kTickMs;
-            if (m_elapsed % kStatusUpdateMs == 0)
-                music->mainLoop().Sound_StatusUpdate();
-            if (music->Timer1->isActive())
-                music->mainLoop().Timer1_Timer();
-        }
+        standardDisc = simulatedDisc(layout);
+        EXPECT_TRUE(WriteDefaultSettings(settings()));
+        writeSetting("Timing", "Sensitivity", QByteArray::number(kTimer1Ms).constData());
+        writeSetting("Timing", "Sensitivity 2", QByteArray::number(kStatusUpdateMs).constData());
     }
 
     // Runs until a command starting with `prefix` has been issued, at most `limitMs`; returns
@@ -70,11 +53,11 @@ protected:
     std::int64_t runUntilCommand(const std::string& prefix, std::int64_t limitMs = 400'000)
     {
         const std::size_t seen = commands.size();
-        for (std::int64_t t = 0; t < limitMs; t += kTickMs) {
-            run(kTickMs);
+        for (std::int64_t t = 0; t < limitMs; t += kTimer1Ms) {
+            run(kTimer1Ms);
             for (std::size_t i = seen; i < commands.size(); ++i) {
                 if (commands[i].rfind(prefix, 0) == 0)
-                    return t + kTickMs;
+                    return t + kTimer1Ms;
             }
         }
         return -1;
@@ -97,13 +80,6 @@ protected:
         return tracks;
     }
 
-    // The seconds into the current track, as the device reports them.
-    int secondsIntoTrack() { return SecondsIntoTrack(device->Position()); }
-    int currentTrack() { return TrackOf(device->Position()); }
-
-    // Boxes the window shows instead of s.boxes, when a test watches them itself.
-    MessageBoxes* boxes = nullptr;
-
 private:
     static void fill(QListWidget* list, std::initializer_list<int> tracks)
     {
@@ -111,8 +87,6 @@ private:
         for (int track : tracks)
             list->addItem(line(track));
     }
-
-    std::int64_t m_elapsed = 0;
 };
 
 } // namespace vantrak::test

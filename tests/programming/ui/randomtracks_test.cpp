@@ -15,7 +15,8 @@ class RandomTracksTest : public ProgrammingWindow {
 protected:
     void SetUp() override
     {
-        start(12);
+        startWithDisc();
+        commands.clear();
         music->OpenSelectionWindow();
     }
 

@@ -19,7 +19,8 @@ class SelectionTest : public ProgrammingWindow {
 protected:
     void SetUp() override
     {
-        start(12);
+        startWithDisc();
+        commands.clear();
         music->OpenSelectionWindow();
     }
 

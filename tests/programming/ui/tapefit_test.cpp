@@ -44,7 +44,8 @@ protected:
     void SetUp() override
     {
         boxes = &watching;
-        start(12);
+        startWithDisc();
+        commands.clear();
         music->OpenSelectionWindow();
     }
 

@@ -57,7 +57,7 @@ TEST_F(MenusTest, F5AndF6OnlyActWhenTheirItemIsOffered)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         startWithAreaOpen(c.startOpen);
-        EXPECT_EQ(press(QKeySequence(QString::fromLatin1(c.key))), c.taken);
+        EXPECT_EQ(pressShortcut(QKeySequence(QString::fromLatin1(c.key))), c.taken);
         EXPECT_EQ(music->options().SelectionExpanded, c.openAfter);
         EXPECT_EQ(music->height(), c.openAfter ? expandedPixels() : collapsedPixels());
         EXPECT_EQ(music->menus.DoSelect->isEnabled(), !c.openAfter);
@@ -82,11 +82,11 @@ TEST_F(MenusTest, SettingsShortcutsToggleTheirOptionUnlessDisabled)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
         const bool before = c.item->isChecked();
-        EXPECT_TRUE(press(QKeySequence(QString::fromLatin1(c.key))));
+        EXPECT_TRUE(pressShortcut(QKeySequence(QString::fromLatin1(c.key))));
         EXPECT_EQ(c.item->isChecked(), !before);
 
         c.item->setEnabled(false);
-        EXPECT_FALSE(press(QKeySequence(QString::fromLatin1(c.key))));
+        EXPECT_FALSE(pressShortcut(QKeySequence(QString::fromLatin1(c.key))));
         EXPECT_EQ(c.item->isChecked(), !before);
         c.item->setEnabled(true);
     }
@@ -119,14 +119,14 @@ TEST_F(MenusTest, InStandbyOnlyTheHelpMenusKeysAct)
     const bool iconClock = music->menus.DoIconOn->isChecked();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.key);
-        EXPECT_EQ(press(QKeySequence(QString::fromLatin1(c.key))), c.taken);
+        EXPECT_EQ(pressShortcut(QKeySequence(QString::fromLatin1(c.key))), c.taken);
     }
     EXPECT_FALSE(music->options().SelectionExpanded);
     EXPECT_EQ(music->menus.DoIconOn->isChecked(), iconClock);
 
     music->menus.DoStandbyOff->trigger();
     ASSERT_FALSE(music->player().StandbyActive);
-    EXPECT_TRUE(press(QKeySequence(QStringLiteral("F5"))));
+    EXPECT_TRUE(pressShortcut(QKeySequence(QStringLiteral("F5"))));
     EXPECT_TRUE(music->options().SelectionExpanded);
 }
 

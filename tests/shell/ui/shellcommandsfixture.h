@@ -27,19 +27,12 @@ class ShellCommandsTest : public MusicTest {
 public:
     void SetUp() override
     {
-        MusicTest::SetUp();
         ASSERT_TRUE(programs.isValid());
         QFile file(mixer());
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("#!/bin/sh\n");
         file.close();
         file.setPermissions(file.permissions() | QFileDevice::ExeOwner);
-    }
-
-    void TearDown() override
-    {
-        MusicTest::TearDown();
-        EXPECT_TRUE(s.dialogs.allScriptsUsed()) << "a dialog script never ran";
     }
 
     // The window on a drive in each of its states, wired to the scripted pieces.

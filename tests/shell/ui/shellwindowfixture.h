@@ -22,57 +22,27 @@ Q_GUI_EXPORT bool qt_sendShortcutOverrideEvent(QObject* o, ulong timestamp, int 
     Qt::KeyboardModifiers mods, const QString& text = QString(), bool autorep = false,
     ushort count = 1);
 
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QString& text, std::ostream* out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-QT_END_NAMESPACE
-
 namespace vantrak {
 
 // The real main window on a simulated drive with scripted services, started on a settings
-// file the test writes, and closed the way a user closes it.
+// file the test writes (at 15 twips to the pixel, so positions in the file are easy to write),
+// and closed the way a user closes it.
 class ShellWindowTest : public ::testing::Test, public WindowRig {
 public:
     // Three short tracks, for the tests that want a disc in the drive.
     static DiscContents threeTracks() { return *parseSimulatedDisc("3:20 4:05 2:48"); }
 
-    void SetUp() override
-    {
-        // 15 twips to the pixel, so positions in the file are easy to write.
-        setLogicalDpiForTests(96);
-        QFile::remove(SettingsFilePath());
-    }
+    ShellWindowTest() { standardDisc = threeTracks(); }
 
+    void SetUp() override { setLogicalDpiForTests(96); }
     void TearDown() override
     {
         music.reset();
-        QFile::remove(SettingsFilePath());
-        EXPECT_TRUE(s.boxes.allAnswersUsed()) << "a queued answer was never asked for";
-        EXPECT_TRUE(s.dialogs.allScriptsUsed()) << "a scripted dialog never opened";
         setLogicalDpiForTests(0);
     }
 
-    ProfileFile settings() const { return ProfileFile(SettingsFilePath()); }
-    void writeSettingsFile(const QByteArray& bytes) const
-    {
-        QFile file(SettingsFilePath());
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        ASSERT_EQ(file.write(bytes), bytes.size());
-    }
-    QByteArray settingsBytes() const
-    {
-        QFile file(SettingsFilePath());
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<no file>");
-    }
     // The raw value as the file holds it, blanks included ("<missing>" when it is not there).
     QByteArray rawValue(const char* section, const char* key) const;
-
-    // Starts the window on a drive with the tray open, or with a disc halted in it.
-    void startEmpty() { start(std::make_unique<SimulatedDrive>(s.clock)); }
-    void startWithDisc() { start(std::make_unique<SimulatedDrive>(s.clock, threeTracks())); }
-    void start(std::unique_ptr<SimulatedDrive> drive) { startWindow(std::move(drive)); }
 
     // Closes the window as the user would; with the tray open nothing is asked.
     void closeWindow()
@@ -90,7 +60,7 @@ public:
     }
 
     // Presses a key combination on the active window; true when a shortcut took it.
-    bool press(const QKeySequence& keys)
+    bool pressShortcut(const QKeySequence& keys)
     {
         QApplication::setActiveWindow(music.get());
         const QKeyCombination key = keys[0];

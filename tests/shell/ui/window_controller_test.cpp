@@ -22,11 +22,7 @@ public:
         m_path = qgetenv("PATH");
         qputenv("PATH", programs.path().toLocal8Bit() + "/none");
     }
-    void TearDown() override
-    {
-        qputenv("PATH", m_path);
-        ShellCommandsTest::TearDown();
-    }
+    void TearDown() override { qputenv("PATH", m_path); }
 
     void choose(ControllerDialog& dialog, const QString& file)
     {

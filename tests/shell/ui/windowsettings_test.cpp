@@ -271,7 +271,7 @@ TEST_F(ShellWindowTest, SettingsAreSavedOnEveryPathThatEndsTheProgram)
             : std::make_unique<SimulatedDrive>(s.clock);
         if (c.drive == Drive::Playing)
             drive->insertPlaying(threeTracks(), 1);
-        start(std::move(drive));
+        startWindow(std::move(drive));
         for (const int answer : c.answers)
             s.boxes.answer(answer);
 
