@@ -140,7 +140,7 @@ TEST_F(StatsWindowTest, ACataloguedDiscShowsItsEntry)
 TEST_F(StatsWindowTest, TheArtistAndTotalTimeAreTheOnesShownWhoeverWroteThem)
 {
     writeCatalogue({ test::EntryFor(u"Disc A", u"Band", test::DiscA()) });
-    start(test::DiscA());
+    startWithDisc(test::DiscA());
     run(3000);
     struct Step {
         const char* name;
@@ -157,7 +157,7 @@ TEST_F(StatsWindowTest, TheArtistAndTotalTimeAreTheOnesShownWhoeverWroteThem)
                 run(3000);
             },
             "", "", "" },
-        { "uncatalogued_disc", [this] { insert(test::DiscUnknown()); }, "Artist Unknown", "11:50",
+        { "uncatalogued_disc", [this] { insertDisc(test::DiscUnknown()); }, "Artist Unknown", "11:50",
             "Artist Unknown" },
         // Out of the drive behind the window's back: the tick clears the artist line, and the
         // total stays as it was.

@@ -231,9 +231,9 @@ TEST_F(PlaySequencerTest, PlaySelectedGoesByTheListItWasArmedForNotByItsCaption)
         (music.get()->*c.option)->click();
         EXPECT_EQ(music->programme().PlayButton, c.armed);
         music->PlaySelected->setText(c.strayCaption);
-        newCommands();
+        takeCommands();
         music->PlaySelected->click();
-        EXPECT_EQ(newCommands(), c.issued);
+        EXPECT_EQ(takeCommands(), c.issued);
     }
 }
 
