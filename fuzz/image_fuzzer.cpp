@@ -15,11 +15,12 @@
 
 using namespace vantrak;
 
-// A huge allocation gives null, as it does outside the sanitizer: libcdio's Nero parser asks
+// A huge allocation gives null, as it does outside the sanitizer, and before libFuzzer's own
+// malloc limit sees it, which would call a refused image a finding: libcdio's Nero parser asks
 // for sizes it read from the file, and what it then does is the child's fate, not a report.
 extern "C" const char* __asan_default_options()
 {
-    return "allocator_may_return_null=1";
+    return "allocator_may_return_null=1:max_allocation_size_mb=2000";
 }
 
 namespace {
