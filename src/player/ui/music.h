@@ -4,6 +4,7 @@
 #include "platform/profile.h"
 #include "platform/ui/services.h"
 #include "player/playermodel.h"
+#include "player/readoutrules.h"
 #include "player/transportrules.h"
 #include "player/ui/closesequence.h"
 #include "player/ui/controlwrites.h"
@@ -43,13 +44,15 @@ class DrawingSurface;
 class PictureControl;
 class SoundBar;
 
-// The caption of the main window.
-constexpr QLatin1String kWindowCaption("Vantrak 2.0");
-
 // The Player main window, the hub of the program: it creates every control of the window,
 // owns the player model and the handler groups, and wires control events to them. Each group
 // gets the narrow part of the window it needs, as the shared panel and its own host.
-class Music final : public QMainWindow, public PlayerPanel, private CloseHost {
+class Music final : public QMainWindow,
+                    public PlayerPanel,
+                    private CloseHost,
+                    private TransportHost,
+                    private ReadoutsHost,
+                    private MainLoopHost {
     Q_OBJECT
 public:
     Music(Services services, CdDevice& device, QWidget* parent = nullptr);
@@ -88,6 +91,7 @@ public:
     void setReadOut(const QString& text) override;
     void setCurrentTrack(const QString& text) override;
     void setStatus(const QString& text) override;
+    void setCounter(const QString& text) override;
     void setTitleName(const QString& text) override;
     void showStatusNow(const QString& text) override;
     void setScanPictures(bool enabled) override;
@@ -106,12 +110,12 @@ public:
     void HideSelectionWindow();
     void SetTapeLength(int choice);
     void PlaceLocatorClosed();
-    void PaintLocatorButton(std::uint32_t bgr);
-    void CloseLocator();
-    void DrawLocatorScale();
-    void EraseLocatorScale();
-    void PlaceNeedleAtLeft();
-    void PlaceNeedle(std::int32_t position);
+    void PaintLocatorButton(std::uint32_t bgr) override;
+    void CloseLocator() override;
+    void DrawLocatorScale() override;
+    void EraseLocatorScale() override;
+    void PlaceNeedleAtLeft() override;
+    void PlaceNeedle(std::int32_t position) override;
     // The locator's own handlers: open, close, the menu command, and a click on the scale at
     // x twips.
     void Slider_Click();
@@ -127,11 +131,6 @@ public:
     // Called at the end of every Timer1 tick, for whoever watches the player from outside (the
     // desktop media interface).
     void setTickObserver(std::function<void()> observer) { m_tickObserver = std::move(observer); }
-    void Timer1_Ended()
-    {
-        if (m_tickObserver)
-            m_tickObserver();
-    }
 
     // Ends the program once the close sequence has let the window go.
     void EndProgram() override;
@@ -206,6 +205,9 @@ protected:
 
 private:
     void QuitHelp() override;
+    void Timer1_Ended() override;
+    // Hands the controls to the handler groups that write them.
+    void giveControlsToGroups();
     void createDisplay(QWidget* panel);
     void createTransportRow(QWidget* panel);
     void createSelectionArea(QWidget* panel);
@@ -224,6 +226,9 @@ private:
     ProgrammeState& m_programme = m_model.programme;
     OptionFlags& m_options = m_model.options;
 
+    TransportControls m_transportControls;
+    ReadoutControls m_readoutControls;
+    MainLoopControls m_mainLoopControls;
     Transport m_transport;
     Readouts m_readouts;
     MainLoop m_mainLoop;
