@@ -10,8 +10,8 @@ namespace vantrak {
 
 // The player's whole state in one place: what the player believes about the drive, the disc,
 // the programme and the options, and the values the readouts show (the track count, the
-// current track, the counter, the status and the disc title). The window shows it through its controls;
-// handlers decide from it, never from a caption.
+// current track, the counter, the status and the disc title). The window shows it through its
+// controls; handlers decide from it, never from a caption.
 //
 // Handlers change the state freely; publish() then tells the listeners (an outside client
 // such as a desktop media-player bridge) once if anything they can see changed, and nobody

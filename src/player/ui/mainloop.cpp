@@ -65,8 +65,7 @@ void MainLoop::Timer1_Timer()
         // the drive has let go of it, and the user hears why the music stopped, once. The next
         // tick finds no disc and stops the player as for any disc taken out.
         if (const std::string problem = m_device.drive().takeProblem(); !problem.empty()) {
-            m_services.boxes.show(
-                QString::fromStdString(problem), kMbOk | kMbIconExclamation);
+            m_services.boxes.show(QString::fromStdString(problem), kMbOk | kMbIconExclamation);
             return;
         }
         if (m_device.TimeFormat() != kTimeFormatTmsf)
@@ -138,12 +137,15 @@ inline bool update(QString& kept, const QString& value)
 
 } // namespace
 
-bool MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
+TickChange MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
     const QString& titleAtStart, int tracksAtStart) const
 {
     const auto& model = m_model;
     bool changed = update(s.phase, phase);
-    changed |= update(s.device, reading);
+    changed |= update(s.device.mode, reading.mode);
+    changed |= update(s.device.trackLength, reading.trackLength);
+    changed |= update(s.device.modeNow, reading.modeNow);
+    const bool moved = update(s.device.position, reading.position);
     changed |= update(s.standby, model.player.StandbyActive);
     changed |= update(s.playing, model.player.Playing);
     changed |= update(s.paused, model.player.Paused);
@@ -162,11 +164,13 @@ bool MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& rea
     // The window's controls are looked at only where the plan asks about them.
     const bool stopped = reading.mode == kModeStopped;
     changed |= update(s.minimised, model.options.IconClockOn && m_panel.isMinimised());
-    changed |= update(
-        s.anyTransportEnabled, reading.mode == kModeOpen && m_controls.Sound->anyTransportEnabled());
+    changed |= update(s.anyTransportEnabled,
+        reading.mode == kModeOpen && m_controls.Sound->anyTransportEnabled());
     changed |= update(s.playSelectedEnabled, stopped && m_controls.PlaySelected->isEnabled());
     changed |= update(s.specificChecked, stopped && m_controls.Specific->isChecked());
-    return changed;
+    if (changed)
+        return TickChange::Other;
+    return moved ? TickChange::Position : TickChange::None;
 }
 
 QWidget* MainLoop::controlOf(TickControl control) const

@@ -86,9 +86,9 @@ public:
     void Form_Resize();
 
 private:
-    // Brings `s` up to date with the model, the window and the reading; says whether anything
-    // in it changed.
-    bool snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
+    // Brings `s` up to date with the model, the window and the reading; says what in it
+    // changed.
+    TickChange snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
         const QString& titleAtStart, int tracksAtStart) const;
     // Carries out one step of a tick's plan.
     void apply(const TickStep& step);

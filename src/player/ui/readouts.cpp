@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <string_view>
 
 namespace vantrak {
 
@@ -29,6 +30,13 @@ constexpr int kIconTickWrap = 10000;
 QString mmss(long seconds)
 {
     return QString::fromStdU16String(FormatMMSS(seconds));
+}
+
+// The characters of `text` where they are, for a look that keeps nothing.
+std::u16string_view viewOf(const QString& text)
+{
+    return { reinterpret_cast<const char16_t*>(text.utf16()),
+        static_cast<std::size_t>(text.size()) };
 }
 
 } // namespace
@@ -80,8 +88,7 @@ void Readouts::Elapsed_Click()
     m_panel.setBusy(true);
     auto& player = m_model.player;
     player.TimeDisplayMode = NextTimeDisplayMode(player.TimeDisplayMode);
-    m_writes.setPicture(
-        m_controls.Elapsed, TimeModeLookOf(player.TimeDisplayMode).pictureCell);
+    m_writes.setPicture(m_controls.Elapsed, TimeModeLookOf(player.TimeDisplayMode).pictureCell);
     DrawModeCaption();
     m_panel.setBusy(false);
 }
@@ -114,14 +121,14 @@ void Readouts::ShowTrackTitle(int track)
     const auto& programme = m_model.programme;
     if (list->count() == 0 || programme.ProgrammeActive || programme.RandomProgramme)
         return;
+    // Looked at on every tick while playing, so without a copy.
     const auto* current = list->currentItem();
-    const int shown = current ? TrackNumberOf(current->text().toStdU16String()) : 0;
+    const int shown = current ? TrackNumberOf(viewOf(current->text())) : 0;
     const int row = track - 1;
     if (track == shown || row < 0 || row >= list->count())
         return;
     m_writes.setCurrentRow(list, row);
-    const QString title
-        = QString::fromStdU16String(TitleOf(list->item(row)->text().toStdU16String()));
+    const QString title = QString::fromStdU16String(TitleOf(viewOf(list->item(row)->text())));
     m_writes.setText(m_controls.SongTitle, title);
 }
 
