@@ -128,8 +128,8 @@ public:
     void SaveSettings() override;
     void CloseOtherWindows() override;
 
-    // Called at the end of every Timer1 tick, for whoever watches the player from outside (the
-    // desktop media interface).
+    // `observer` is called at the end of every Timer1 tick, for whoever watches the player from
+    // outside (the desktop media interface).
     void setTickObserver(std::function<void()> observer) { m_tickObserver = std::move(observer); }
 
     // Ends the program once the close sequence has let the window go.
