@@ -345,16 +345,26 @@ const TickPlan& TickPlanner::plan(const TickSnapshot& snapshot)
     });
 }
 
+void TickPlanner::replan(Last& last)
+{
+    PlanTick(last.snapshot, last.plan);
+    last.made = true;
+    last.carriers.clear();
+    for (std::size_t i = 0; i < last.plan.steps.size(); ++i) {
+        const Kind kind = last.plan.steps[i].kind;
+        if (kind == Kind::PlaceNeedle || kind == Kind::HandOver)
+            last.carriers.push_back(i);
+    }
+}
+
 bool TickPlanner::movePlan(Last& last, std::int32_t was)
 {
     TickReading before = last.snapshot.device;
     before.position = was;
     if (Planner::trackAt(before) != Planner::trackAt(last.snapshot.device))
         return false;
-    for (TickStep& step : last.plan.steps) {
-        if (step.kind == Kind::PlaceNeedle || step.kind == Kind::HandOver)
-            step.position = last.snapshot.device.position;
-    }
+    for (const std::size_t i : last.carriers)
+        last.plan.steps[i].position = last.snapshot.device.position;
     return true;
 }
 

@@ -174,10 +174,8 @@ public:
         const std::int32_t was = last.snapshot.device.position;
         const TickChange change = fill(last.snapshot);
         if (!last.made || change == TickChange::Other
-            || (change == TickChange::Position && !movePlan(last, was))) {
-            PlanTick(last.snapshot, last.plan);
-            last.made = true;
-        }
+            || (change == TickChange::Position && !movePlan(last, was)))
+            replan(last);
         return last.plan;
     }
 
@@ -186,7 +184,10 @@ private:
         bool made = false;
         TickSnapshot snapshot;
         TickPlan plan;
+        // The steps of the plan that carry the position.
+        std::vector<std::size_t> carriers;
     };
+    static void replan(Last& last);
     // Brings the plan of `last` to its snapshot's position, moved from `was`; false when the
     // move left the track and the plan has to be made anew.
     static bool movePlan(Last& last, std::int32_t was);
