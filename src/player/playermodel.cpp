@@ -37,6 +37,11 @@ bool PlayerModel::setCurrentTrack(const QString& text)
     return assign(m_currentTrack, text);
 }
 
+bool PlayerModel::setCounter(const QString& text)
+{
+    return assign(m_counter, text);
+}
+
 bool PlayerModel::setStatus(const QString& text)
 {
     return assign(m_status, text);

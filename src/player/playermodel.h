@@ -10,8 +10,8 @@ namespace vantrak {
 
 // The player's whole state in one place: what the player believes about the drive, the disc,
 // the programme and the options, and the values the readouts show (the track count, the
-// current track, the status and the disc title). The window shows it through its controls;
-// handlers decide from it, never from a caption.
+// current track, the counter, the status and the disc title). The window shows it through its
+// controls; handlers decide from it, never from a caption.
 //
 // Handlers change the state freely; publish() then tells the listeners (an outside client
 // such as a desktop media-player bridge) once if anything they can see changed, and nobody
@@ -30,6 +30,9 @@ public:
     bool setReadOut(const QString& text);
     const QString& currentTrack() const { return m_currentTrack; }
     bool setCurrentTrack(const QString& text);
+    // The counter moves with the play position, so it is not among the facts a listener sees.
+    const QString& counter() const { return m_counter; }
+    bool setCounter(const QString& text);
     const QString& status() const { return m_status; }
     bool setStatus(const QString& text);
     const QString& titleName() const { return m_titleName; }
@@ -93,6 +96,7 @@ private:
 
     QString m_readOut;
     QString m_currentTrack;
+    QString m_counter;
     QString m_status;
     QString m_titleName;
     Facts m_published;

@@ -56,6 +56,9 @@ constexpr QLatin1String kZeroTime("00:00");
 QLatin1String PlayingStatusText(bool programmeActive, bool randomProgramme, bool rangeActive);
 QLatin1String HaltedStatusText(bool paused);
 
+// The caption of the main window.
+constexpr QLatin1String kWindowCaption("Vantrak 2.0");
+
 // The caption of the minimised window: "Vantrak", a line break, "T:" and the track, "--", the
 // counter and the mode's suffix.
 QString MinimisedCaption(const QString& currentTrack, const QString& counter, int mode);

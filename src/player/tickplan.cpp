@@ -24,12 +24,19 @@ public:
     // Where the tick goes on; none when it is over.
     using Next = std::optional<TickPhase>;
 
+    // The position reaches the plan only through trackAt() and the steps that carry it (the
+    // needle and the hand-over); TickPlanner::movePlan relies on that.
     Planner(const TickSnapshot& s, TickPlan& plan)
         : m_s(s)
         , m_plan(plan)
         , m_mode(s.device.mode)
-        , m_track(s.device.mode == kModeOpen ? 0 : TrackOf(s.device.position))
+        , m_track(trackAt(s.device))
     {
+    }
+
+    static int trackAt(const TickReading& device)
+    {
+        return device.mode == kModeOpen ? 0 : TrackOf(device.position);
     }
 
     Next run()
@@ -329,10 +336,36 @@ const TickPlan& TickPlanner::plan(const TickSnapshot& snapshot)
 {
     return plan(snapshot.phase, [&snapshot](TickSnapshot& kept) {
         if (kept == snapshot)
-            return false;
+            return TickChange::None;
+        TickSnapshot moved = kept;
+        moved.device.position = snapshot.device.position;
+        const bool onlyMoved = moved == snapshot;
         kept = snapshot;
-        return true;
+        return onlyMoved ? TickChange::Position : TickChange::Other;
     });
+}
+
+void TickPlanner::replan(Last& last)
+{
+    PlanTick(last.snapshot, last.plan);
+    last.made = true;
+    last.carriers.clear();
+    for (std::size_t i = 0; i < last.plan.steps.size(); ++i) {
+        const Kind kind = last.plan.steps[i].kind;
+        if (kind == Kind::PlaceNeedle || kind == Kind::HandOver)
+            last.carriers.push_back(i);
+    }
+}
+
+bool TickPlanner::movePlan(Last& last, std::int32_t was)
+{
+    TickReading before = last.snapshot.device;
+    before.position = was;
+    if (Planner::trackAt(before) != Planner::trackAt(last.snapshot.device))
+        return false;
+    for (const std::size_t i : last.carriers)
+        last.plan.steps[i].position = last.snapshot.device.position;
+    return true;
 }
 
 } // namespace vantrak

@@ -150,21 +150,32 @@ TickPlan PlanTick(const TickSnapshot& snapshot);
 // The same into `plan`, whose steps are replaced; their storage serves the next tick again.
 void PlanTick(const TickSnapshot& snapshot, TickPlan& plan);
 
+// How a phase's snapshot differs from the one it was last planned from.
+enum class TickChange {
+    None,
+    // Only the play position moved.
+    Position,
+    Other,
+};
+
 // The last plan made for each phase with the snapshot it was made from. The planner is a pure
 // function: a snapshot equal to the last one of its phase gives the same plan again, which a
-// steady player (playing on, halted, no disc) has on almost every tick.
+// steady player (playing on, halted, no disc) has on almost every tick. A player playing on
+// within its track differs only in its position, which reaches the plan only through the
+// track it lies in and the steps that carry it: the last plan is brought along, not made anew.
 class TickPlanner final {
 public:
     const TickPlan& plan(const TickSnapshot& snapshot);
     // The same with the phase's last snapshot brought up to date in place: `fill(kept)` makes
-    // it the tick's snapshot and says whether that changed anything (no copy when nothing did).
+    // it the tick's snapshot and says what that changed (no copy when nothing did).
     template <typename Fill> const TickPlan& plan(TickPhase phase, Fill&& fill)
     {
         Last& last = m_last[static_cast<int>(phase)];
-        if (fill(last.snapshot) || !last.made) {
-            PlanTick(last.snapshot, last.plan);
-            last.made = true;
-        }
+        const std::int32_t was = last.snapshot.device.position;
+        const TickChange change = fill(last.snapshot);
+        if (!last.made || change == TickChange::Other
+            || (change == TickChange::Position && !movePlan(last, was)))
+            replan(last);
         return last.plan;
     }
 
@@ -173,7 +184,14 @@ private:
         bool made = false;
         TickSnapshot snapshot;
         TickPlan plan;
+        // The steps of the plan that carry the position.
+        std::vector<std::size_t> carriers;
     };
+    static void replan(Last& last);
+    // Brings the plan of `last` to its snapshot's position, moved from `was`; false when the
+    // move left the track and the plan has to be made anew.
+    static bool movePlan(Last& last, std::int32_t was);
+
     Last m_last[static_cast<int>(TickPhase::StoppedAfterIdentify) + 1];
 };
 

@@ -33,6 +33,8 @@ TEST(PlayerModel, SettersSayWhetherTheValueChanged)
     EXPECT_FALSE(model.setStatus(kStatusPlaying));
     EXPECT_TRUE(model.setTitleName(QStringLiteral("Blue Train")));
     EXPECT_FALSE(model.setTitleName(QStringLiteral("Blue Train")));
+    EXPECT_TRUE(model.setCounter(QStringLiteral("01:02")));
+    EXPECT_FALSE(model.setCounter(QStringLiteral("01:02")));
 }
 
 TEST(PlayerModel, PublishNotifiesOnlyWhenSomethingChanged)
@@ -57,6 +59,10 @@ TEST(PlayerModel, PublishNotifiesOnlyWhenSomethingChanged)
 
     // A state the listeners cannot see is no news.
     model.player.IconTickCount = 5;
+    model.publish();
+    EXPECT_EQ(notified, 1);
+    // Nor is the counter moving on: a listener follows the position on its own.
+    model.setCounter(QStringLiteral("00:31"));
     model.publish();
     EXPECT_EQ(notified, 1);
 

@@ -343,5 +343,51 @@ TEST(TickPlanner, GivesThePlanOfEachSnapshotWhetherRepeatedOrChanged)
     }
 }
 
+// A player playing on differs from tick to tick in its position only: the planner brings its
+// last plan along within a track and plans anew when the position leaves it or anything else
+// changes with it. Either way the plan is the plan of the snapshot.
+TEST(TickPlanner, FollowsThePositionWithinATrackAndIntoTheNext)
+{
+    TickSnapshot located = playingTrack2();
+    located.locatorDropped = true;
+    located.playConfirmed = true;
+    TickSnapshot afterHandOver = located;
+    afterHandOver.phase = TickPhase::AfterHandOver;
+    afterHandOver.device.modeNow = kModePlaying;
+    TickSnapshot halted = haltedAtTrack1();
+    halted.phase = TickPhase::Modes;
+    TickSnapshot open = playingTrack2();
+    open.device.mode = kModeOpen;
+    const TickSnapshot bases[] = { located, afterHandOver, halted, open };
+
+    struct Move {
+        int track, minute, second;
+        bool paused; // changes along with the position
+    };
+    constexpr Move kMoves[] = { { 2, 1, 30, false }, { 2, 1, 31, false }, { 2, 1, 31, false },
+        { 2, 3, 59, false }, { 3, 0, 0, false }, { 3, 0, 1, false }, { 3, 0, 2, true },
+        { 3, 0, 3, true }, { 2, 0, 5, true }, { 1, 0, 0, true }, { 1, 0, 1, true } };
+    for (std::size_t b = 0; b < std::size(bases); ++b) {
+        TickPlanner planner;
+        for (std::size_t m = 0; m < std::size(kMoves); ++m) {
+            SCOPED_TRACE(testing::Message() << "base " << b << ", move " << m);
+            TickSnapshot s = bases[b];
+            s.device.position = PackTmsf(kMoves[m].track, kMoves[m].minute, kMoves[m].second, 0);
+            s.paused = kMoves[m].paused;
+            EXPECT_EQ(planner.plan(s), PlanTick(s));
+        }
+    }
+    // The steps that carry the position have it.
+    TickPlanner planner;
+    planner.plan(located);
+    TickSnapshot later = located;
+    later.device.position = PackTmsf(2, 1, 45, 0);
+    const TickPlan& plan = planner.plan(later);
+    ASSERT_TRUE(find(plan, Kind::PlaceNeedle));
+    ASSERT_TRUE(find(plan, Kind::HandOver));
+    EXPECT_EQ(find(plan, Kind::PlaceNeedle)->position, later.device.position);
+    EXPECT_EQ(find(plan, Kind::HandOver)->position, later.device.position);
+}
+
 } // namespace
 } // namespace vantrak

@@ -75,6 +75,7 @@ void Music::createDisplay(QWidget* panel)
 
     m_model.setReadOut(kNoTracks);
     m_model.setCurrentTrack(kNoTracks);
+    m_model.setCounter(kNoTime);
     TracksLabel = legend(Picture6, "TracksLabel", layout::TracksLabel, "Tracks:");
     ReadOut = readout(Picture6, "ReadOut", layout::ReadOut, kNoTracks);
     CurrentLabel = legend(Picture6, "CurrentLabel", layout::CurrentLabel, "Current:");

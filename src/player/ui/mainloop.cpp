@@ -1,17 +1,25 @@
 #include "player/ui/mainloop.h"
 
+#include "catalogue/ui/disccatalogue.h"
 #include "platform/cddevice.h"
 #include "platform/cdwrapper.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/picturestrip.h"
+#include "platform/ui/services.h"
+#include "player/playermodel.h"
 #include "player/readoutrules.h"
 #include "player/tickplan.h"
 #include "player/tickrules.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
 #include "player/ui/pictures.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
 #include "player/ui/soundbar.h"
+#include "player/ui/standby.h"
+#include "player/ui/transport.h"
+#include "programming/ui/trackprogramming.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -23,44 +31,51 @@ namespace vantrak {
 
 namespace {
 
-constexpr QLatin1String kStandbyCaption("Vantrak 2.0 Standing By");
-constexpr QLatin1String kStandbyBlankCaption("Vantrak 2.0 ");
 
 } // namespace
 
-MainLoop::MainLoop(Music& music)
-    : m_music(music)
+MainLoop::MainLoop(const MainLoopParts& parts)
+    : m_host(parts.host)
+    , m_panel(parts.panel)
+    , m_model(parts.model)
+    , m_device(parts.device)
+    , m_writes(parts.writes)
+    , m_services(parts.services)
+    , m_controls(parts.controls)
+    , m_readouts(parts.readouts)
+    , m_transport(parts.transport)
+    , m_standby(parts.standby)
+    , m_discCatalogue(parts.discCatalogue)
+    , m_trackProgramming(parts.trackProgramming)
 {
 }
 
 void MainLoop::Timer1_Timer()
 {
-    auto& device = m_music.device();
     // Every way out of the tick tells the watchers once it is over.
     const struct Ended {
-        Music& music;
-        ~Ended() { music.Timer1_Ended(); }
-    } ended { m_music };
+        MainLoopHost& host;
+        ~Ended() { host.Timer1_Ended(); }
+    } ended { m_host };
 
     TickReading reading;
     // A parked player leaves the drive alone; otherwise the tick works in TMSF.
-    if (!m_music.player().StandbyActive) {
+    if (!m_model.player.StandbyActive) {
         // A disc that could no longer be read while it played (an image cut short under it):
         // the drive has let go of it, and the user hears why the music stopped, once. The next
         // tick finds no disc and stops the player as for any disc taken out.
-        if (const std::string problem = device.drive().takeProblem(); !problem.empty()) {
-            m_music.services().boxes.show(
-                QString::fromStdString(problem), kMbOk | kMbIconExclamation);
+        if (const std::string problem = m_device.drive().takeProblem(); !problem.empty()) {
+            m_services.boxes.show(QString::fromStdString(problem), kMbOk | kMbIconExclamation);
             return;
         }
-        if (device.TimeFormat() != kTimeFormatTmsf)
-            device.setTimeFormat(kTimeFormatTmsf);
-        reading.position = device.Position();
-        reading.mode = device.Mode();
-        reading.trackLength = device.TrackLength();
+        if (m_device.TimeFormat() != kTimeFormatTmsf)
+            m_device.setTimeFormat(kTimeFormatTmsf);
+        reading.position = m_device.Position();
+        reading.mode = m_device.Mode();
+        reading.trackLength = m_device.TrackLength();
     }
-    const QString titleAtStart = m_music.model().titleName();
-    const int tracksAtStart = m_music.model().tracks();
+    const QString titleAtStart = m_model.titleName();
+    const int tracksAtStart = m_model.tracks();
 
     // A tick run from inside a handler of this one (by events it lets through) plans on its
     // own: the plans kept for the next tick are the ones this tick is carrying out.
@@ -80,7 +95,7 @@ void MainLoop::Timer1_Timer()
     std::optional<TickPhase> phase = TickPhase::Start;
     while (phase) {
         if (*phase == TickPhase::AfterHandOver)
-            reading.modeNow = device.Mode();
+            reading.modeNow = m_device.Mode();
         const auto fill = [&](TickSnapshot& kept) {
             return snapshot(kept, *phase, reading, titleAtStart, tracksAtStart);
         };
@@ -94,7 +109,7 @@ void MainLoop::Timer1_Timer()
             apply(step);
         phase = plan.next;
     }
-    m_music.model().publish();
+    m_model.publish();
 }
 
 namespace {
@@ -122,12 +137,15 @@ inline bool update(QString& kept, const QString& value)
 
 } // namespace
 
-bool MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
+TickChange MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
     const QString& titleAtStart, int tracksAtStart) const
 {
-    const auto& model = m_music.model();
+    const auto& model = m_model;
     bool changed = update(s.phase, phase);
-    changed |= update(s.device, reading);
+    changed |= update(s.device.mode, reading.mode);
+    changed |= update(s.device.trackLength, reading.trackLength);
+    changed |= update(s.device.modeNow, reading.modeNow);
+    const bool moved = update(s.device.position, reading.position);
     changed |= update(s.standby, model.player.StandbyActive);
     changed |= update(s.playing, model.player.Playing);
     changed |= update(s.paused, model.player.Paused);
@@ -145,40 +163,40 @@ bool MainLoop::snapshot(TickSnapshot& s, TickPhase phase, const TickReading& rea
     changed |= update(s.tracksAtStart, tracksAtStart);
     // The window's controls are looked at only where the plan asks about them.
     const bool stopped = reading.mode == kModeStopped;
-    changed |= update(s.minimised, model.options.IconClockOn && m_music.isMinimised());
-    changed |= update(
-        s.anyTransportEnabled, reading.mode == kModeOpen && m_music.Sound->anyTransportEnabled());
-    changed |= update(s.playSelectedEnabled, stopped && m_music.PlaySelected->isEnabled());
-    changed |= update(s.specificChecked, stopped && m_music.Specific->isChecked());
-    return changed;
+    changed |= update(s.minimised, model.options.IconClockOn && m_panel.isMinimised());
+    changed |= update(s.anyTransportEnabled,
+        reading.mode == kModeOpen && m_controls.Sound->anyTransportEnabled());
+    changed |= update(s.playSelectedEnabled, stopped && m_controls.PlaySelected->isEnabled());
+    changed |= update(s.specificChecked, stopped && m_controls.Specific->isChecked());
+    if (changed)
+        return TickChange::Other;
+    return moved ? TickChange::Position : TickChange::None;
 }
 
 QWidget* MainLoop::controlOf(TickControl control) const
 {
     switch (control) {
     case TickControl::PlaySelected:
-        return m_music.PlaySelected;
+        return m_controls.PlaySelected;
     case TickControl::ScanLock:
-        return m_music.ScanLock;
+        return m_controls.ScanLock;
     case TickControl::Save:
-        return m_music.Save;
+        return m_controls.Save;
     case TickControl::SongTitle:
-        return m_music.SongTitle;
+        return m_controls.SongTitle;
     case TickControl::TotalTime:
-        return m_music.TotalTime;
+        return m_controls.TotalTime;
     case TickControl::CDisk:
-        return m_music.CDisk;
+        return m_controls.CDisk;
     }
     return nullptr;
 }
 
 void MainLoop::apply(const TickStep& step)
 {
-    auto& device = m_music.device();
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
-    auto& disc = m_music.disc();
-    auto& writes = m_music.writes();
+    auto& player = m_model.player;
+    auto& programme = m_model.programme;
+    auto& disc = m_model.disc;
     using Kind = TickStep::Kind;
 
     switch (step.kind) {
@@ -201,7 +219,7 @@ void MainLoop::apply(const TickStep& step)
         player.LastMode = step.number;
         break;
     case Kind::SetLastModeToDevice:
-        player.LastMode = device.Mode();
+        player.LastMode = m_device.Mode();
         break;
     case Kind::ClearDiscTitle:
         disc.DiscTitle.clear();
@@ -210,149 +228,135 @@ void MainLoop::apply(const TickStep& step)
         disc.ShowOnIdentify = true;
         break;
     case Kind::ReadDiscIdentity:
-        disc.CurrentDiscId = ReadDiscIdentity(device);
+        disc.CurrentDiscId = ReadDiscIdentity(m_device);
         break;
     case Kind::SetStatus:
-        m_music.setStatus(step.text);
+        m_panel.setStatus(step.text);
         break;
     case Kind::ShowDeviceTrackCount:
-        m_music.setReadOut(QString::number(device.Tracks()));
+        m_panel.setReadOut(QString::number(m_device.Tracks()));
         break;
     case Kind::SetCurrentTrack:
-        m_music.setCurrentTrack(step.text);
+        m_panel.setCurrentTrack(step.text);
         break;
     case Kind::SetCounter:
-        writes.setText(m_music.Counter, step.text);
+        m_panel.setCounter(step.text);
         break;
     case Kind::Enable:
-        writes.setEnabled(controlOf(step.control), step.flag);
+        m_writes.setEnabled(controlOf(step.control), step.flag);
         break;
     case Kind::Show:
-        writes.setVisible(controlOf(step.control), step.flag);
+        m_writes.setVisible(controlOf(step.control), step.flag);
         break;
     case Kind::SetTransportButtons:
-        m_music.SetTransportButtons(step.buttons);
+        m_panel.SetTransportButtons(step.buttons);
         break;
     case Kind::ScanPictures:
-        m_music.setScanPictures(step.flag);
+        m_panel.setScanPictures(step.flag);
         break;
     case Kind::PaintLocatorButton:
-        m_music.PaintLocatorButton(step.flag ? kDarkGrey : kLightGrey);
+        m_host.PaintLocatorButton(step.flag ? kDarkGrey : kLightGrey);
         break;
     case Kind::ClearTrackList:
-        writes.clear(m_music.TrackList);
+        m_writes.clear(m_controls.TrackList);
         break;
     case Kind::ClearTitleLines:
-        m_music.setTitleName(QString());
-        writes.setForeColor(m_music.TitleName, kWhite);
-        writes.setText(m_music.ArtistName, QString());
+        m_panel.setTitleName(QString());
+        m_writes.setForeColor(m_controls.TitleName, kWhite);
+        m_writes.setText(m_controls.ArtistName, QString());
         break;
     case Kind::ShowDiscTitle:
-        m_music.setTitleName(step.text);
-        writes.setForeColor(m_music.TitleName, kYellow);
-        writes.setText(m_music.ArtistName, step.text2);
+        m_panel.setTitleName(step.text);
+        m_writes.setForeColor(m_controls.TitleName, kYellow);
+        m_writes.setText(m_controls.ArtistName, step.text2);
         break;
     case Kind::HighlightFirstProgrammeEntry:
-        if (m_music.Selected->count() > 0)
-            writes.setCurrentRow(m_music.Selected, 0);
+        if (m_controls.Selected->count() > 0)
+            m_writes.setCurrentRow(m_controls.Selected, 0);
         break;
     case Kind::EndBusy:
-        if (m_music.services().pointer.isBusy())
-            m_music.setBusy(false);
+        if (m_services.pointer.isBusy())
+            m_panel.setBusy(false);
         break;
     case Kind::SetDeviceTrack:
-        device.setTrack(step.number);
+        m_device.setTrack(step.number);
         break;
     case Kind::BlinkStandby:
-        blinkStandby();
+        m_standby.blinkStandby();
         break;
     case Kind::CaptionReadout:
-        m_music.readouts().CaptionReadout();
+        m_readouts.CaptionReadout();
         break;
     case Kind::UpdateTimeReadout:
-        m_music.readouts().UpdateTimeReadout();
+        m_readouts.UpdateTimeReadout();
         break;
     case Kind::UpdateTrackReadout:
-        m_music.readouts().UpdateTrackReadout();
+        m_readouts.UpdateTrackReadout();
         break;
     case Kind::ShowTrackTitle:
-        m_music.readouts().ShowTrackTitle(step.number);
+        m_readouts.ShowTrackTitle(step.number);
         break;
     case Kind::FullStop:
-        m_music.transport().FullStop();
+        m_transport.FullStop();
         break;
     case Kind::IdentifyDisc:
-        m_music.discCatalogue().IdentifyDisc();
+        m_discCatalogue.IdentifyDisc();
         break;
     case Kind::CloseLocator:
-        m_music.CloseLocator();
+        m_host.CloseLocator();
         break;
     case Kind::DrawLocatorScale:
-        m_music.DrawLocatorScale();
+        m_host.DrawLocatorScale();
         break;
     case Kind::PlaceNeedle:
-        m_music.PlaceNeedle(step.position);
+        m_host.PlaceNeedle(step.position);
         break;
     case Kind::HandOver:
-        m_music.trackProgramming().sequencer().HandOver(step.length, step.position);
+        m_trackProgramming.sequencer().HandOver(step.length, step.position);
         break;
     }
-}
-
-void MainLoop::blinkStandby()
-{
-    auto& writes = m_music.writes();
-    if (m_music.isMinimised()) {
-        m_standbyCaptionShown = !m_standbyCaptionShown;
-        writes.setCaption(&m_music,
-            m_standbyCaptionShown ? QString(kStandbyCaption) : QString(kStandbyBlankCaption));
-    }
-    const bool lit = m_music.StandbyLight->picture() == kLampLit;
-    writes.setPicture(m_music.StandbyLight, lit ? kLampOff : kLampLit);
 }
 
 void MainLoop::Sound_StatusUpdate()
 {
-    auto& player = m_music.player();
+    auto& player = m_model.player;
     if (player.StandbyActive)
         return;
-    auto& device = m_music.device();
-    auto& writes = m_music.writes();
-    const int mode = device.Mode();
+    const int mode = m_device.Mode();
     if (mode == kModePlaying) {
-        m_music.readouts().ShowPlayingStatus();
+        m_readouts.ShowPlayingStatus();
         player.Playing = true;
         player.PlayConfirmed = true;
     } else if (mode == kModeOpen) {
-        m_music.setStatus(kStatusInsertCd);
-        m_music.setTitleName(QString());
-        writes.setText(m_music.ArtistName, QString());
+        m_panel.setStatus(kStatusInsertCd);
+        m_panel.setTitleName(QString());
+        m_writes.setText(m_controls.ArtistName, QString());
         player.PlayConfirmed = false;
-        writes.setText(m_music.Counter, kNoTime);
-        if (m_music.model().readOut() != QLatin1String("0"))
-            m_music.setReadOut(kNoTracks);
-        if (m_music.model().currentTrack() != QLatin1String("0"))
-            m_music.setCurrentTrack(kNoTracks);
-        device.setTrack(1);
-        device.setFrom(1);
+        m_panel.setCounter(kNoTime);
+        if (m_model.readOut() != QLatin1String("0"))
+            m_panel.setReadOut(kNoTracks);
+        if (m_model.currentTrack() != QLatin1String("0"))
+            m_panel.setCurrentTrack(kNoTracks);
+        m_device.setTrack(1);
+        m_device.setFrom(1);
         player.Playing = false;
-        m_music.programme().ProgrammeActive = false;
+        m_model.programme.ProgrammeActive = false;
     } else if (mode == kModeStopped) {
-        m_music.setStatus(HaltedStatusText(player.Paused));
+        m_panel.setStatus(HaltedStatusText(player.Paused));
     }
     player.LastMode = mode;
-    m_music.model().publish();
+    m_model.publish();
 }
 
 void MainLoop::Sound_Done()
 {
-    m_music.player().LastMode = m_music.device().Mode();
+    m_model.player.LastMode = m_device.Mode();
 }
 
 void MainLoop::Form_Resize()
 {
-    if (!m_music.isMinimised())
-        m_music.writes().setCaption(&m_music, kWindowCaption);
+    if (!m_panel.isMinimised())
+        m_writes.setCaption(m_controls.window, kWindowCaption);
 }
 
 } // namespace vantrak

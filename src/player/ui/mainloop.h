@@ -4,18 +4,80 @@
 
 #include <cstdint>
 
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QRadioButton;
 class QString;
 class QWidget;
 
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class DiscCatalogue;
+class PictureControl;
+class PlayerModel;
+class PlayerPanel;
+class Readouts;
+class SoundBar;
+class Standby;
+class TrackProgramming;
+class Transport;
+struct Services;
+
+// The controls the main loop looks at and writes, filled in by the window once they exist.
+struct MainLoopControls {
+    QWidget* window = nullptr;
+    SoundBar* Sound = nullptr;
+    QListWidget* TrackList = nullptr;
+    QListWidget* Selected = nullptr;
+    QLabel* TitleName = nullptr;
+    QLabel* ArtistName = nullptr;
+    QLabel* SongTitle = nullptr;
+    QLabel* TotalTime = nullptr;
+    PictureControl* CDisk = nullptr;
+    QPushButton* PlaySelected = nullptr;
+    QPushButton* ScanLock = nullptr;
+    QPushButton* Save = nullptr;
+    QRadioButton* Specific = nullptr;
+};
+
+// What the main loop asks of the locator, and of whoever watches the ticks.
+class MainLoopHost {
+public:
+    virtual void CloseLocator() = 0;
+    virtual void DrawLocatorScale() = 0;
+    virtual void PlaceNeedle(std::int32_t position) = 0;
+    virtual void PaintLocatorButton(std::uint32_t bgr) = 0;
+    // Called at the end of every Timer1 tick.
+    virtual void Timer1_Ended() = 0;
+
+protected:
+    ~MainLoopHost() = default;
+};
+
+// Everything the main loop works with.
+struct MainLoopParts {
+    MainLoopHost& host;
+    PlayerPanel& panel;
+    PlayerModel& model;
+    CdDevice& device;
+    ControlWrites& writes;
+    const Services& services;
+    const MainLoopControls& controls;
+    Readouts& readouts;
+    Transport& transport;
+    Standby& standby;
+    DiscCatalogue& discCatalogue;
+    TrackProgramming& trackProgramming;
+};
 
 // The main loop: the Timer1 tick, the status update and completion events of Sound, and the
 // restore of the caption.
 class MainLoop final {
 public:
-    explicit MainLoop(Music& music);
+    explicit MainLoop(const MainLoopParts& parts);
 
     void Timer1_Timer();
     void Sound_StatusUpdate();
@@ -25,17 +87,27 @@ public:
     void Form_Resize();
 
 private:
-    // Brings `s` up to date with the model, the window and the reading; says whether anything
-    // in it changed.
-    bool snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
+    // Brings `s` up to date with the model, the window and the reading; says what in it
+    // changed.
+    TickChange snapshot(TickSnapshot& s, TickPhase phase, const TickReading& reading,
         const QString& titleAtStart, int tracksAtStart) const;
     // Carries out one step of a tick's plan.
     void apply(const TickStep& step);
     QWidget* controlOf(TickControl control) const;
-    void blinkStandby();
 
-    Music& m_music;
-    bool m_standbyCaptionShown = false;
+    MainLoopHost& m_host;
+    PlayerPanel& m_panel;
+    PlayerModel& m_model;
+    CdDevice& m_device;
+    ControlWrites& m_writes;
+    const Services& m_services;
+    const MainLoopControls& m_controls;
+    Readouts& m_readouts;
+    Transport& m_transport;
+    Standby& m_standby;
+    DiscCatalogue& m_discCatalogue;
+    TrackProgramming& m_trackProgramming;
+
     TickPlanner m_planner;
     bool m_planning = false;
 };

@@ -27,9 +27,34 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_services(services)
     , m_device(device)
     , m_settingsFile(SettingsFilePath())
-    , m_transport(*this)
-    , m_readouts(*this)
-    , m_mainLoop(*this)
+    , m_transport({ .host = *this,
+          .panel = *this,
+          .model = m_model,
+          .device = m_device,
+          .writes = m_writes,
+          .controls = m_transportControls,
+          .menus = menus,
+          .readouts = m_readouts,
+          .fastScan = m_fastScan,
+          .trackProgramming = m_trackProgramming })
+    , m_readouts({ .host = *this,
+          .panel = *this,
+          .model = m_model,
+          .device = m_device,
+          .writes = m_writes,
+          .controls = m_readoutControls })
+    , m_mainLoop({ .host = *this,
+          .panel = *this,
+          .model = m_model,
+          .device = m_device,
+          .writes = m_writes,
+          .services = m_services,
+          .controls = m_mainLoopControls,
+          .readouts = m_readouts,
+          .transport = m_transport,
+          .standby = m_standby,
+          .discCatalogue = m_discCatalogue,
+          .trackProgramming = m_trackProgramming })
     , m_startup(*this, m_model, m_device, m_writes, m_services, m_settingsFile, menus, *this,
           { m_transport, m_readouts, m_locator, m_discCatalogue, m_appearance, m_trackProgramming,
               *this })
@@ -60,6 +85,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     // The stats window summarises these two lines, which many handlers write.
     m_writes.follow(ArtistName, [this](const QString& text) { m_model.setArtistName(text); });
     m_writes.follow(TotalTime, [this](const QString& text) { m_model.setTotalTime(text); });
+    giveControlsToGroups();
     menus = BuildMusicMenus(menuBar());
 
     Timer1 = new QTimer(this);
@@ -72,6 +98,39 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
 }
 
 Music::~Music() = default;
+
+void Music::giveControlsToGroups()
+{
+    m_transportControls = { .window = this,
+        .Sound = Sound,
+        .TrackList = TrackList,
+        .Selected = Selected,
+        .RandomTracks = RandomTracks,
+        .TitleName = TitleName,
+        .ArtistName = ArtistName,
+        .SongTitle = SongTitle,
+        .TotalTime = TotalTime,
+        .CDisk = CDisk,
+        .PlaySelected = PlaySelected };
+    m_readoutControls = { .window = this,
+        .Picture6 = Picture6,
+        .Elapsed = Elapsed,
+        .TrackList = TrackList,
+        .SongTitle = SongTitle };
+    m_mainLoopControls = { .window = this,
+        .Sound = Sound,
+        .TrackList = TrackList,
+        .Selected = Selected,
+        .TitleName = TitleName,
+        .ArtistName = ArtistName,
+        .SongTitle = SongTitle,
+        .TotalTime = TotalTime,
+        .CDisk = CDisk,
+        .PlaySelected = PlaySelected,
+        .ScanLock = ScanLock,
+        .Save = Save,
+        .Specific = Specific };
+}
 
 void Music::setCollapsedHeight()
 {
@@ -188,6 +247,12 @@ void Music::setStatus(const QString& text)
     m_writes.setText(Status, text);
 }
 
+void Music::setCounter(const QString& text)
+{
+    m_model.setCounter(text);
+    m_writes.setText(Counter, text);
+}
+
 void Music::showStatusNow(const QString& text)
 {
     m_model.setStatus(text);
@@ -232,6 +297,12 @@ int Music::readOutNumber() const
 int Music::currentTrackNumber() const
 {
     return m_model.currentTrackNumber();
+}
+
+void Music::Timer1_Ended()
+{
+    if (m_tickObserver)
+        m_tickObserver();
 }
 
 void Music::EndProgram()

@@ -4,6 +4,7 @@
 #include "platform/profile.h"
 #include "platform/ui/services.h"
 #include "player/playermodel.h"
+#include "player/readoutrules.h"
 #include "player/transportrules.h"
 #include "player/ui/closesequence.h"
 #include "player/ui/controlwrites.h"
@@ -18,7 +19,6 @@
 #include "player/ui/standby.h"
 #include "player/ui/startup.h"
 #include "player/ui/transport.h"
-#include "player/ui/windowcaption.h"
 #include "programming/ui/trackprogramming.h"
 #include "shell/ui/discimageinsert.h"
 #include "shell/ui/readoutappearance.h"
@@ -53,7 +53,10 @@ struct MprisView;
 class Music final : public QMainWindow,
                     public PlayerPanel,
                     private CloseHost,
-                    private SelectionAreaHost {
+                    private SelectionAreaHost,
+                    private TransportHost,
+                    private ReadoutsHost,
+                    private MainLoopHost {
     Q_OBJECT
 public:
     Music(Services services, CdDevice& device, QWidget* parent = nullptr);
@@ -93,6 +96,7 @@ public:
     void setReadOut(const QString& text) override;
     void setCurrentTrack(const QString& text) override;
     void setStatus(const QString& text) override;
+    void setCounter(const QString& text) override;
     void setTitleName(const QString& text) override;
     void showStatusNow(const QString& text) override;
     void setScanPictures(bool enabled) override;
@@ -110,27 +114,21 @@ public:
     void HideSelectionWindow() override;
     void SetTapeLength(int choice) override;
     void SwitchScanLockOff() override { m_fastScan.SwitchScanLockOff(); }
-    // The transport, the readouts, the main loop and the media bridge still reach the locator
-    // through the window.
-    void PaintLocatorButton(std::uint32_t bgr) { m_locator.PaintLocatorButton(bgr); }
-    void CloseLocator() { m_locator.CloseLocator(); }
-    void DrawLocatorScale() { m_locator.DrawLocatorScale(); }
-    void EraseLocatorScale() { m_locator.EraseLocatorScale(); }
-    void PlaceNeedleAtLeft() { m_locator.PlaceNeedleAtLeft(); }
-    void PlaceNeedle(std::int32_t position) { m_locator.PlaceNeedle(position); }
+    // The transport, the readouts and the main loop reach the locator through their hosts.
+    void PaintLocatorButton(std::uint32_t bgr) override { m_locator.PaintLocatorButton(bgr); }
+    void CloseLocator() override { m_locator.CloseLocator(); }
+    void DrawLocatorScale() override { m_locator.DrawLocatorScale(); }
+    void EraseLocatorScale() override { m_locator.EraseLocatorScale(); }
+    void PlaceNeedleAtLeft() override { m_locator.PlaceNeedleAtLeft(); }
+    void PlaceNeedle(std::int32_t position) override { m_locator.PlaceNeedle(position); }
     void Slide_MouseDown() { m_locator.Slide_MouseDown(); }
     void LocateSecond(long second) { m_locator.LocateSecond(second); }
     void SaveSettings() override;
     void CloseOtherWindows() override;
 
-    // Called at the end of every Timer1 tick, for whoever watches the player from outside (the
-    // desktop media interface).
+    // `observer` is called at the end of every Timer1 tick, for whoever watches the player from
+    // outside (the desktop media interface).
     void setTickObserver(std::function<void()> observer) { m_tickObserver = std::move(observer); }
-    void Timer1_Ended()
-    {
-        if (m_tickObserver)
-            m_tickObserver();
-    }
 
     // Ends the program once the close sequence has let the window go.
     void EndProgram() override;
@@ -205,6 +203,9 @@ protected:
 
 private:
     void QuitHelp() override;
+    void Timer1_Ended() override;
+    // Hands the controls to the handler groups that write them.
+    void giveControlsToGroups();
     void createDisplay(QWidget* panel);
     void createTransportRow(QWidget* panel);
     void createSelectionArea(QWidget* panel);
@@ -223,6 +224,9 @@ private:
     ProgrammeState& m_programme = m_model.programme;
     OptionFlags& m_options = m_model.options;
 
+    TransportControls m_transportControls;
+    ReadoutControls m_readoutControls;
+    MainLoopControls m_mainLoopControls;
     Transport m_transport;
     Readouts m_readouts;
     MainLoop m_mainLoop;

@@ -17,6 +17,8 @@ public:
     // The current-track readout; a new text runs the readouts' change handler.
     virtual void setCurrentTrack(const QString& text) = 0;
     virtual void setStatus(const QString& text) = 0;
+    // The time readout.
+    virtual void setCounter(const QString& text) = 0;
     // The disc title line.
     virtual void setTitleName(const QString& text) = 0;
     // Sets the status and shows it at once, before the handler goes on.

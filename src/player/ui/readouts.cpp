@@ -4,14 +4,17 @@
 #include "platform/cdwrapper.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/drawingsurface.h"
+#include "player/playermodel.h"
 #include "player/readoutrules.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
 #include "player/ui/musiclayout.h"
+#include "player/ui/playerpanel.h"
 #include "programming/formatmmss.h"
 #include "programming/tracklines.h"
 
 #include <QLabel>
 #include <QListWidget>
+#include <string_view>
 
 namespace vantrak {
 
@@ -29,108 +32,116 @@ QString mmss(long seconds)
     return QString::fromStdU16String(FormatMMSS(seconds));
 }
 
+// The characters of `text` where they are, for a look that keeps nothing.
+std::u16string_view viewOf(const QString& text)
+{
+    return { reinterpret_cast<const char16_t*>(text.utf16()),
+        static_cast<std::size_t>(text.size()) };
+}
+
 } // namespace
 
-Readouts::Readouts(Music& music)
-    : m_music(music)
+Readouts::Readouts(const ReadoutsParts& parts)
+    : m_host(parts.host)
+    , m_panel(parts.panel)
+    , m_model(parts.model)
+    , m_device(parts.device)
+    , m_writes(parts.writes)
+    , m_controls(parts.controls)
 {
 }
 
 void Readouts::UpdateTimeReadout()
 {
-    auto& device = m_music.device();
-    device.setTimeFormat(kTimeFormatTmsf);
-    const std::int32_t position = device.Position();
+    m_device.setTimeFormat(kTimeFormatTmsf);
+    const std::int32_t position = m_device.Position();
     const int intoTrack = SecondsIntoTrack(position);
-    const int mode = m_music.player().TimeDisplayMode;
+    const int mode = m_model.player.TimeDisplayMode;
     if (mode == kRemainingTrack)
-        device.setTrack(TrackOf(position));
-    const auto& disc = m_music.disc();
-    const long seconds = CounterSeconds(mode, m_music.currentTrackNumber(), disc.TrackSeconds,
-        disc.DiscTotalSeconds, intoTrack, m_music.player().TrackLengthSeconds);
-    m_music.writes().setText(m_music.Counter, mmss(seconds));
+        m_device.setTrack(TrackOf(position));
+    const auto& disc = m_model.disc;
+    const long seconds = CounterSeconds(mode, m_model.currentTrackNumber(), disc.TrackSeconds,
+        disc.DiscTotalSeconds, intoTrack, m_model.player.TrackLengthSeconds);
+    m_panel.setCounter(mmss(seconds));
 }
 
 void Readouts::UpdateTrackReadout()
 {
-    auto& device = m_music.device();
-    device.setTimeFormat(kTimeFormatTmsf);
-    const std::int32_t position = device.Position();
+    m_device.setTimeFormat(kTimeFormatTmsf);
+    const std::int32_t position = m_device.Position();
     const int intoTrack = SecondsIntoTrack(position);
-    device.setTrack(TrackOf(position));
-    m_music.setCurrentTrack(QString::number(TrackOf(position)));
+    m_device.setTrack(TrackOf(position));
+    m_panel.setCurrentTrack(QString::number(TrackOf(position)));
     if (intoTrack > 0)
-        m_music.PlaceNeedle(position);
+        m_host.PlaceNeedle(position);
 }
 
 void Readouts::ShowPlayingStatus()
 {
-    const auto& programme = m_music.programme();
-    m_music.setStatus(PlayingStatusText(
+    const auto& programme = m_model.programme;
+    m_panel.setStatus(PlayingStatusText(
         programme.ProgrammeActive, programme.RandomProgramme, programme.RangeActive));
 }
 
 void Readouts::Elapsed_Click()
 {
-    m_music.setBusy(true);
-    auto& player = m_music.player();
+    m_panel.setBusy(true);
+    auto& player = m_model.player;
     player.TimeDisplayMode = NextTimeDisplayMode(player.TimeDisplayMode);
-    m_music.writes().setPicture(
-        m_music.Elapsed, TimeModeLookOf(player.TimeDisplayMode).pictureCell);
+    m_writes.setPicture(m_controls.Elapsed, TimeModeLookOf(player.TimeDisplayMode).pictureCell);
     DrawModeCaption();
-    m_music.setBusy(false);
+    m_panel.setBusy(false);
 }
 
 void Readouts::DrawModeCaption()
 {
     const TwipsRect& counter = layout::Counter;
-    auto* surface = m_music.Picture6;
+    auto* surface = m_controls.Picture6;
     surface->fill(counter.left, counter.top - kCaptionRise, counter.right() + kCaptionBandExtra,
         counter.top - kCaptionBandBottom, kBlack);
-    const TimeModeLook& look = TimeModeLookOf(m_music.player().TimeDisplayMode);
+    const TimeModeLook& look = TimeModeLookOf(m_model.player.TimeDisplayMode);
     surface->print(
         counter.left + look.captionOffsetTwips, counter.top - kCaptionRise, look.caption);
 }
 
 void Readouts::CurrentTrack_Change()
 {
-    auto& player = m_music.player();
-    player.TrackLengthSeconds = TrackLengthInSeconds(m_music.device().TrackLength());
+    auto& player = m_model.player;
+    player.TrackLengthSeconds = TrackLengthInSeconds(m_device.TrackLength());
     if (player.LocatorDropped) {
-        m_music.DrawLocatorScale();
-        m_music.PlaceNeedleAtLeft();
+        m_host.DrawLocatorScale();
+        m_host.PlaceNeedleAtLeft();
     }
-    ShowTrackTitle(m_music.currentTrackNumber());
+    ShowTrackTitle(m_model.currentTrackNumber());
 }
 
 void Readouts::ShowTrackTitle(int track)
 {
-    auto* list = m_music.TrackList;
-    const auto& programme = m_music.programme();
+    auto* list = m_controls.TrackList;
+    const auto& programme = m_model.programme;
     if (list->count() == 0 || programme.ProgrammeActive || programme.RandomProgramme)
         return;
+    // Looked at on every tick while playing, so without a copy.
     const auto* current = list->currentItem();
-    const int shown = current ? TrackNumberOf(current->text().toStdU16String()) : 0;
+    const int shown = current ? TrackNumberOf(viewOf(current->text())) : 0;
     const int row = track - 1;
     if (track == shown || row < 0 || row >= list->count())
         return;
-    m_music.writes().setCurrentRow(list, row);
-    const QString title
-        = QString::fromStdU16String(TitleOf(list->item(row)->text().toStdU16String()));
-    m_music.writes().setText(m_music.SongTitle, title);
+    m_writes.setCurrentRow(list, row);
+    const QString title = QString::fromStdU16String(TitleOf(viewOf(list->item(row)->text())));
+    m_writes.setText(m_controls.SongTitle, title);
 }
 
 void Readouts::CaptionReadout()
 {
-    auto& player = m_music.player();
+    auto& player = m_model.player;
     if (++player.IconTickCount > kIconTickWrap) {
         player.IconTickCount = 1;
         return;
     }
-    if (player.IconTickCount > kIconRefreshTicks && m_music.device().Mode() == kModePlaying) {
-        m_music.writes().setCaption(&m_music,
-            MinimisedCaption(
-                m_music.model().currentTrack(), m_music.Counter->text(), player.TimeDisplayMode));
+    if (player.IconTickCount > kIconRefreshTicks && m_device.Mode() == kModePlaying) {
+        m_writes.setCaption(m_controls.window,
+            MinimisedCaption(m_model.currentTrack(), m_model.counter(), player.TimeDisplayMode));
         player.IconTickCount = 0;
     }
 }

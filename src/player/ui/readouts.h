@@ -1,14 +1,55 @@
 #pragma once
 
+#include <cstdint>
+
+class QListWidget;
+class QLabel;
+class QWidget;
+
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class DrawingSurface;
+class PictureControl;
+class PlayerModel;
+class PlayerPanel;
+
+// The controls the readouts write, filled in by the window once they exist.
+struct ReadoutControls {
+    QWidget* window = nullptr;
+    DrawingSurface* Picture6 = nullptr;
+    PictureControl* Elapsed = nullptr;
+    QListWidget* TrackList = nullptr;
+    QLabel* SongTitle = nullptr;
+};
+
+// What the readouts ask of the locator.
+class ReadoutsHost {
+public:
+    virtual void DrawLocatorScale() = 0;
+    virtual void PlaceNeedleAtLeft() = 0;
+    virtual void PlaceNeedle(std::int32_t position) = 0;
+
+protected:
+    ~ReadoutsHost() = default;
+};
+
+// Everything the readouts work with.
+struct ReadoutsParts {
+    ReadoutsHost& host;
+    PlayerPanel& panel;
+    PlayerModel& model;
+    CdDevice& device;
+    ControlWrites& writes;
+    const ReadoutControls& controls;
+};
 
 // The readouts: counter, current track, status, the time display mode, the track title and
 // the minimised caption.
 class Readouts final {
 public:
-    explicit Readouts(Music& music);
+    explicit Readouts(const ReadoutsParts& parts);
 
     // Recomputes the counter from the device now.
     void UpdateTimeReadout();
@@ -29,7 +70,12 @@ public:
     void DrawModeCaption();
 
 private:
-    Music& m_music;
+    ReadoutsHost& m_host;
+    PlayerPanel& m_panel;
+    PlayerModel& m_model;
+    CdDevice& m_device;
+    ControlWrites& m_writes;
+    const ReadoutControls& m_controls;
 };
 
 } // namespace vantrak

@@ -20,7 +20,6 @@
 #include "player/ui/selectionareahost.h"
 #include "player/ui/soundbar.h"
 #include "player/ui/transport.h"
-#include "player/ui/windowcaption.h"
 #include "programming/ui/selection.h"
 #include "programming/ui/trackprogramming.h"
 #include "shell/settings.h"

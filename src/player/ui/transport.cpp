@@ -4,12 +4,18 @@
 #include "platform/cdwrapper.h"
 #include "platform/ui/colors.h"
 #include "platform/ui/picturestrip.h"
+#include "player/playermodel.h"
 #include "player/readoutrules.h"
-#include "player/ui/music.h"
+#include "player/ui/controlwrites.h"
+#include "player/ui/fastscan.h"
+#include "player/ui/musicmenus.h"
+#include "player/ui/playerpanel.h"
+#include "player/ui/readouts.h"
 #include "player/ui/soundbar.h"
 #include "programming/formatmmss.h"
 #include "programming/sequencer.h"
 #include "programming/tracklines.h"
+#include "programming/ui/trackprogramming.h"
 
 #include <QLabel>
 #include <QListWidget>
@@ -18,37 +24,46 @@
 
 namespace vantrak {
 
-Transport::Transport(Music& music)
-    : m_music(music)
+Transport::Transport(const TransportParts& parts)
+    : m_host(parts.host)
+    , m_panel(parts.panel)
+    , m_model(parts.model)
+    , m_device(parts.device)
+    , m_writes(parts.writes)
+    , m_controls(parts.controls)
+    , m_menus(parts.menus)
+    , m_readouts(parts.readouts)
+    , m_fastScan(parts.fastScan)
+    , m_trackProgramming(parts.trackProgramming)
 {
 }
 
 void Transport::Play_Click(bool& cancel)
 {
     cancel = true;
-    auto& player = m_music.player();
+    auto& player = m_model.player;
     if (player.LocatorDropped)
-        m_music.DrawLocatorScale();
-    m_music.setBusy(true);
+        m_host.DrawLocatorScale();
+    m_panel.setBusy(true);
     player.Paused = false;
-    m_music.SwitchScanLockOff();
-    m_music.readouts().ShowPlayingStatus();
-    m_music.SetTransportButtons(kButtonsPlaying);
+    m_host.SwitchScanLockOff();
+    m_readouts.ShowPlayingStatus();
+    m_panel.SetTransportButtons(kButtonsPlaying);
     player.Playing = true;
     player.LastMode = kModePlaying;
-    IssueCommand(m_music.device(), DeviceCommand::Play);
-    m_music.setBusy(false);
+    IssueCommand(m_device, DeviceCommand::Play);
+    m_panel.setBusy(false);
 }
 
 void Transport::Pause_Click(bool& cancel)
 {
     cancel = true;
-    m_music.setBusy(true);
+    m_panel.setBusy(true);
     // Pausing is a stop that keeps the position; Play resumes from there.
-    IssueCommand(m_music.device(), DeviceCommand::Stop);
-    m_music.player().Playing = false;
-    m_music.player().Paused = true;
-    m_music.setBusy(false);
+    IssueCommand(m_device, DeviceCommand::Stop);
+    m_model.player.Playing = false;
+    m_model.player.Paused = true;
+    m_panel.setBusy(false);
 }
 
 void Transport::Stop_Click(bool& /*cancel*/)
@@ -58,48 +73,47 @@ void Transport::Stop_Click(bool& /*cancel*/)
 
 void Transport::FullStop()
 {
-    auto& device = m_music.device();
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
-    m_music.setBusy(true);
-    m_music.SwitchScanLockOff();
+    auto& player = m_model.player;
+    auto& programme = m_model.programme;
+    m_panel.setBusy(true);
+    m_host.SwitchScanLockOff();
 
-    m_music.setCurrentTrack(QStringLiteral("1"));
-    device.setFrom(device.Start());
-    device.setTo(device.Tracks() > 1 ? 2 : 1);
+    m_panel.setCurrentTrack(QStringLiteral("1"));
+    m_device.setFrom(m_device.Start());
+    m_device.setTo(m_device.Tracks() > 1 ? 2 : 1);
 
     programme.ProgrammeIndex = -1;
-    if (m_music.Selected->count() > 0 && m_music.Selected->currentRow() != 0)
-        m_music.writes().setCurrentRow(m_music.Selected, 0);
+    if (m_controls.Selected->count() > 0 && m_controls.Selected->currentRow() != 0)
+        m_writes.setCurrentRow(m_controls.Selected, 0);
     programme.ProgrammeActive = false;
-    device.setTrack(1);
+    m_device.setTrack(1);
 
     player.StopInProgress = true;
     bool fromFullStop = false;
     Prev_Click(fromFullStop);
 
-    IssueCommand(device, DeviceCommand::Stop);
-    m_music.readouts().CurrentTrack_Change();
+    IssueCommand(m_device, DeviceCommand::Stop);
+    m_readouts.CurrentTrack_Change();
 
-    if (m_music.TrackList->count() > 0) {
-        m_music.writes().setCurrentRow(m_music.TrackList, 0);
-        const auto line = m_music.TrackList->item(0)->text().toStdU16String();
-        m_music.writes().setText(m_music.SongTitle, QString::fromStdU16String(TitleOf(line)));
+    if (m_controls.TrackList->count() > 0) {
+        m_writes.setCurrentRow(m_controls.TrackList, 0);
+        const auto line = m_controls.TrackList->item(0)->text().toStdU16String();
+        m_writes.setText(m_controls.SongTitle, QString::fromStdU16String(TitleOf(line)));
     }
 
-    m_music.PlaceNeedleAtLeft();
+    m_host.PlaceNeedleAtLeft();
     if (player.LocatorDropped)
-        m_music.DrawLocatorScale();
+        m_host.DrawLocatorScale();
     showStoppedCounter();
 
-    m_music.writes().setEnabled(m_music.PlaySelected, true);
+    m_writes.setEnabled(m_controls.PlaySelected, true);
     if (programme.RandomProgramme) {
         programme.RandomProgramme = false;
-        if (m_music.RandomTracks->count() > 0)
-            m_music.writes().setCurrentRow(m_music.RandomTracks, 0);
+        if (m_controls.RandomTracks->count() > 0)
+            m_writes.setCurrentRow(m_controls.RandomTracks, 0);
     }
-    player.LastMode = device.Mode();
-    m_music.setBusy(false);
+    player.LastMode = m_device.Mode();
+    m_panel.setBusy(false);
 
     programme.RangeActive = false;
     player.Paused = true;
@@ -114,55 +128,54 @@ void Transport::showHaltedStatus()
 {
     // The status says at once what the full stop left, rather than what ran on the way there
     // until the next tick; a drive still reading its disc is left to the tick.
-    const int mode = m_music.device().Mode();
+    const int mode = m_device.Mode();
     if (mode == kModeOpen)
-        m_music.setStatus(kStatusInsertCd);
+        m_panel.setStatus(kStatusInsertCd);
     else if (mode != kModeNotReady)
-        m_music.setStatus(HaltedStatusText(m_music.player().Paused));
+        m_panel.setStatus(HaltedStatusText(m_model.player.Paused));
 }
 
 void Transport::showStoppedCounter()
 {
-    auto& player = m_music.player();
+    auto& player = m_model.player;
     long seconds = 0;
     switch (player.TimeDisplayMode) {
     case kRemainingOverall:
-        seconds = m_music.disc().DiscTotalSeconds;
+        seconds = m_model.disc.DiscTotalSeconds;
         break;
     case kRemainingTrack:
-        player.TrackLengthSeconds = TrackLengthInSeconds(m_music.device().TrackLength());
+        player.TrackLengthSeconds = TrackLengthInSeconds(m_device.TrackLength());
         seconds = player.TrackLengthSeconds;
         break;
     default:
         break;
     }
-    m_music.writes().setText(m_music.Counter, QString::fromStdU16String(FormatMMSS(seconds)));
+    m_panel.setCounter(QString::fromStdU16String(FormatMMSS(seconds)));
 }
 
 void Transport::Prev_Click(bool& cancel)
 {
     const bool fromMenu = cancel;
-    auto& device = m_music.device();
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
+    auto& player = m_model.player;
+    auto& programme = m_model.programme;
     // Called by the full stop, nothing scans: the full stop shows the state it leaves instead.
     if (!player.StopInProgress)
-        m_music.showStatusNow(kStatusScanBack);
+        m_panel.showStatusNow(kStatusScanBack);
 
     if (player.ScanLockOn) {
         cancel = true;
-        m_music.fastScan().AutoScanBack();
-        device.setTimeFormat(kTimeFormatTmsf);
+        m_fastScan.AutoScanBack();
+        m_device.setTimeFormat(kTimeFormatTmsf);
         return;
     }
     if (programme.ProgrammeActive) {
         cancel = true;
         // PlaySelection steps one entry on, so going back two lands on the previous entry.
         programme.ProgrammeIndex = ProgrammeIndexForPrev(programme.ProgrammeIndex);
-        m_music.trackProgramming().sequencer().PlaySelection();
+        m_trackProgramming.sequencer().PlaySelection();
         return;
     }
-    m_music.setBusy(true);
+    m_panel.setBusy(true);
     if (!player.Playing) {
         cancel = true;
         if (prevWhileHalted())
@@ -170,70 +183,68 @@ void Transport::Prev_Click(bool& cancel)
     } else {
         prevWhilePlaying(fromMenu);
     }
-    player.TrackLengthSeconds = TrackLengthInSeconds(device.TrackLength());
-    m_music.setBusy(false);
+    player.TrackLengthSeconds = TrackLengthInSeconds(m_device.TrackLength());
+    m_panel.setBusy(false);
 }
 
 bool Transport::prevWhileHalted()
 {
-    auto& device = m_music.device();
-    auto& player = m_music.player();
-    const bool seekBurst = m_music.options().SeekBurstOn;
-    const int intoTrack = SecondsIntoTrack(device.Position());
-    const int track = PrevTrackWhenHalted(device.Track(), player.Paused, intoTrack);
-    m_music.SetTransportButtons(kButtonsHalted);
-    device.setTrack(track);
-    device.setTo(track + 1);
-    device.setFrom(track);
+    auto& player = m_model.player;
+    const bool seekBurst = m_model.options.SeekBurstOn;
+    const int intoTrack = SecondsIntoTrack(m_device.Position());
+    const int track = PrevTrackWhenHalted(m_device.Track(), player.Paused, intoTrack);
+    m_panel.SetTransportButtons(kButtonsHalted);
+    m_device.setTrack(track);
+    m_device.setTo(track + 1);
+    m_device.setFrom(track);
 
     if (player.StopInProgress) {
         // Called by the full stop: rewind to the start of the disc.
         player.StopInProgress = false;
-        device.setTo(device.Start());
-        IssueCommand(device, DeviceCommand::Seek);
+        m_device.setTo(m_device.Start());
+        IssueCommand(m_device, DeviceCommand::Seek);
         if (seekBurst) {
-            device.setFrom(device.Start());
-            IssueCommand(device, DeviceCommand::Play);
+            m_device.setFrom(m_device.Start());
+            IssueCommand(m_device, DeviceCommand::Play);
         }
-        device.setWait(false);
-        IssueCommand(device, DeviceCommand::Stop);
+        m_device.setWait(false);
+        IssueCommand(m_device, DeviceCommand::Stop);
         return true;
     }
-    device.setWait(false);
+    m_device.setWait(false);
     if (seekBurst) {
         // Some drives move their heads only when they play: a short burst from the track start.
-        IssueCommand(device, DeviceCommand::Play);
-        IssueCommand(device, DeviceCommand::Stop);
+        IssueCommand(m_device, DeviceCommand::Play);
+        IssueCommand(m_device, DeviceCommand::Stop);
     } else {
-        device.setTo(track);
-        IssueCommand(device, DeviceCommand::Seek);
-        IssueCommand(device, DeviceCommand::Stop);
+        m_device.setTo(track);
+        IssueCommand(m_device, DeviceCommand::Seek);
+        IssueCommand(m_device, DeviceCommand::Stop);
     }
-    m_music.setCurrentTrack(QString::number(device.Track()));
-    m_music.readouts().CurrentTrack_Change();
+    m_panel.setCurrentTrack(QString::number(m_device.Track()));
+    m_readouts.CurrentTrack_Change();
     return false;
 }
 
 void Transport::prevWhilePlaying(bool fromMenu)
 {
-    auto& device = m_music.device();
-    auto& player = m_music.player();
+    auto& player = m_model.player;
     if (player.StopInProgress) {
-        device.setTo(device.Start());
+        m_device.setTo(m_device.Start());
         player.StopInProgress = false;
-        IssueCommand(device, DeviceCommand::Seek);
-        IssueCommand(device, DeviceCommand::Stop);
+        IssueCommand(m_device, DeviceCommand::Seek);
+        IssueCommand(m_device, DeviceCommand::Stop);
     }
-    const int track = PrevTrackWhenPlaying(device.Track());
-    m_music.SetTransportButtons(kButtonsPlaying);
-    device.setTrack(track);
+    const int track = PrevTrackWhenPlaying(m_device.Track());
+    m_panel.SetTransportButtons(kButtonsPlaying);
+    m_device.setTrack(track);
     if (fromMenu) {
-        if (m_music.options().SeekBurstOn) {
-            device.setFrom(track + 1);
-            IssueCommand(device, DeviceCommand::Play);
+        if (m_model.options.SeekBurstOn) {
+            m_device.setFrom(track + 1);
+            IssueCommand(m_device, DeviceCommand::Play);
         } else {
             // The menu item does what the button's own action does.
-            device.PrevAction();
+            m_device.PrevAction();
         }
     }
 }
@@ -241,100 +252,97 @@ void Transport::prevWhilePlaying(bool fromMenu)
 void Transport::Next_Click(bool& cancel)
 {
     const bool fromMenu = cancel;
-    auto& device = m_music.device();
-    auto& player = m_music.player();
-    auto& programme = m_music.programme();
-    m_music.showStatusNow(kStatusScanAhead);
+    auto& player = m_model.player;
+    auto& programme = m_model.programme;
+    m_panel.showStatusNow(kStatusScanAhead);
 
     if (programme.ProgrammeActive) {
         cancel = true;
-        IssueCommand(device, DeviceCommand::Stop);
-        m_music.trackProgramming().sequencer().PlaySelection();
+        IssueCommand(m_device, DeviceCommand::Stop);
+        m_trackProgramming.sequencer().PlaySelection();
         return;
     }
     // Leaving track 1 by hand is a user's halt: the tick must not rewind it.
-    if (device.Track() == 1)
+    if (m_device.Track() == 1)
         player.Paused = true;
 
     if (!player.Playing) {
         cancel = true;
         const int track = stepNextTrack();
-        m_music.setCurrentTrack(QString::number(track));
-        device.setFrom(track);
-        device.setWait(false);
-        IssueCommand(device, DeviceCommand::Play);
-        IssueCommand(device, DeviceCommand::Stop);
-        m_music.readouts().UpdateTimeReadout();
-        m_music.readouts().UpdateTrackReadout();
+        m_panel.setCurrentTrack(QString::number(track));
+        m_device.setFrom(track);
+        m_device.setWait(false);
+        IssueCommand(m_device, DeviceCommand::Play);
+        IssueCommand(m_device, DeviceCommand::Stop);
+        m_readouts.UpdateTimeReadout();
+        m_readouts.UpdateTrackReadout();
     } else {
-        m_music.setBusy(true); // the tick restores the pointer
+        m_panel.setBusy(true); // the tick restores the pointer
         const int track = stepNextTrack();
         programme.ProgrammeIndex = -1;
         if (fromMenu) {
-            if (m_music.options().SeekBurstOn) {
-                device.setFrom(track);
-                IssueCommand(device, DeviceCommand::Play);
+            if (m_model.options.SeekBurstOn) {
+                m_device.setFrom(track);
+                IssueCommand(m_device, DeviceCommand::Play);
             } else {
-                device.NextAction();
+                m_device.NextAction();
             }
         }
     }
-    player.TrackLengthSeconds = TrackLengthInSeconds(device.TrackLength());
+    player.TrackLengthSeconds = TrackLengthInSeconds(m_device.TrackLength());
 }
 
 int Transport::stepNextTrack()
 {
-    auto& device = m_music.device();
     const NextTrackStep step
-        = PlanNextTrack(device.Track(), device.Tracks(), m_music.readOutNumber());
+        = PlanNextTrack(m_device.Track(), m_device.Tracks(), m_panel.readOutNumber());
     if (step.nextEnabled) {
-        m_music.Sound->setButtonEnabled(SoundBar::Button::Next, *step.nextEnabled);
-        m_music.Sound->setButtonEnabled(SoundBar::Button::Prev, true);
+        m_controls.Sound->setButtonEnabled(SoundBar::Button::Next, *step.nextEnabled);
+        m_controls.Sound->setButtonEnabled(SoundBar::Button::Prev, true);
     }
-    device.setTrack(step.track);
+    m_device.setTrack(step.track);
     return step.track;
 }
 
 void Transport::Eject_Click(bool& /*cancel*/)
 {
-    auto& writes = m_music.writes();
     FullStop();
-    m_music.SetTransportButtons(kButtonsOff);
-    m_music.setScanPictures(false);
-    writes.clear(m_music.Selected);
-    writes.clear(m_music.RandomTracks);
-    writes.clear(m_music.TrackList);
-    m_music.EraseLocatorScale();
-    m_music.player().PlayConfirmed = false;
-    m_music.player().Paused = false;
-    m_music.CloseLocator();
-    m_music.setBusy(true);
+    m_panel.SetTransportButtons(kButtonsOff);
+    m_panel.setScanPictures(false);
+    m_writes.clear(m_controls.Selected);
+    m_writes.clear(m_controls.RandomTracks);
+    m_writes.clear(m_controls.TrackList);
+    m_host.EraseLocatorScale();
+    m_model.player.PlayConfirmed = false;
+    m_model.player.Paused = false;
+    m_host.CloseLocator();
+    m_panel.setBusy(true);
 
-    writes.setVisible(m_music.CDisk, false);
-    m_music.setTitleName(QString());
-    writes.setForeColor(m_music.TitleName, kWhite);
-    writes.setText(m_music.ArtistName, QString());
-    m_music.setStatus(kStatusEjecting);
-    m_music.setReadOut(kNoTracks);
-    m_music.setCurrentTrack(kNoTracks);
-    writes.setText(m_music.Counter, kNoTime);
-    writes.setText(m_music.SongTitle, QString());
-    writes.setText(m_music.TotalTime, QString());
-    m_music.repaint();
-    m_music.player().Playing = false;
+    m_writes.setVisible(m_controls.CDisk, false);
+    m_panel.setTitleName(QString());
+    m_writes.setForeColor(m_controls.TitleName, kWhite);
+    m_writes.setText(m_controls.ArtistName, QString());
+    m_panel.setStatus(kStatusEjecting);
+    m_panel.setReadOut(kNoTracks);
+    m_panel.setCurrentTrack(kNoTracks);
+    m_panel.setCounter(kNoTime);
+    m_writes.setText(m_controls.SongTitle, QString());
+    m_writes.setText(m_controls.TotalTime, QString());
+    m_controls.window->repaint();
+    m_model.player.Playing = false;
 }
 
 void Transport::Eject_Done()
 {
-    m_music.setBusy(false);
-    m_music.device().setTrack(0);
-    auto& disc = m_music.disc();
+    m_panel.setBusy(false);
+    m_device.setTrack(0);
+    auto& disc = m_model.disc;
     disc.CurrentDiscId = {};
     disc.DiscTitle.clear();
     disc.DiscArtist.clear();
     disc.DiscRecordCompany.clear();
     disc.DiscCategory.clear();
-    m_music.writes().clear(m_music.TrackList);
+    m_writes.clear(m_controls.TrackList);
 }
 
 void Transport::DoPushScanBack_Click()
@@ -351,7 +359,7 @@ void Transport::DoPushScanForward_Click()
 
 void Transport::DoPushPlay_Click()
 {
-    IssueCommand(m_music.device(), DeviceCommand::Play);
+    IssueCommand(m_device, DeviceCommand::Play);
     bool cancel = true;
     Play_Click(cancel);
 }
@@ -370,29 +378,28 @@ void Transport::DoPushStop_Click()
 
 void Transport::DoPushEject_Click()
 {
-    m_music.setBusy(true);
+    m_panel.setBusy(true);
     bool cancel = false;
     Eject_Click(cancel);
-    IssueCommand(m_music.device(), DeviceCommand::Eject);
-    m_music.setBusy(false);
+    IssueCommand(m_device, DeviceCommand::Eject);
+    m_panel.setBusy(false);
 }
 
 void Transport::DoPlayer_Click()
 {
-    if (const auto items = ClusterItemsFor(m_music.device().Mode(), m_music.player().Paused))
+    if (const auto items = ClusterItemsFor(m_device.Mode(), m_model.player.Paused))
         SetClusterItems(*items);
 }
 
 void Transport::SetClusterItems(const TransportSet& items)
 {
-    auto& writes = m_music.writes();
-    const auto& m = m_music.menus;
-    writes.setEnabled(m.DoPushScanBack, items.prev);
-    writes.setEnabled(m.DoPushScanForward, items.next);
-    writes.setEnabled(m.DoPushPlay, items.play);
-    writes.setEnabled(m.DoPushPause, items.pause);
-    writes.setEnabled(m.DoPushStop, items.stop);
-    writes.setEnabled(m.DoPushEject, items.eject);
+    const auto& m = m_menus;
+    m_writes.setEnabled(m.DoPushScanBack, items.prev);
+    m_writes.setEnabled(m.DoPushScanForward, items.next);
+    m_writes.setEnabled(m.DoPushPlay, items.play);
+    m_writes.setEnabled(m.DoPushPause, items.pause);
+    m_writes.setEnabled(m.DoPushStop, items.stop);
+    m_writes.setEnabled(m.DoPushEject, items.eject);
 }
 
 } // namespace vantrak

@@ -2,9 +2,65 @@
 
 #include "player/transportrules.h"
 
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+
 namespace vantrak {
 
-class Music;
+class CdDevice;
+class ControlWrites;
+class FastScan;
+class PictureControl;
+class PlayerModel;
+class PlayerPanel;
+class Readouts;
+class SoundBar;
+class TrackProgramming;
+struct MusicMenus;
+
+// The controls the transport writes, filled in by the window once they exist.
+struct TransportControls {
+    QWidget* window = nullptr;
+    SoundBar* Sound = nullptr;
+    QListWidget* TrackList = nullptr;
+    QListWidget* Selected = nullptr;
+    QListWidget* RandomTracks = nullptr;
+    QLabel* TitleName = nullptr;
+    QLabel* ArtistName = nullptr;
+    QLabel* SongTitle = nullptr;
+    QLabel* TotalTime = nullptr;
+    PictureControl* CDisk = nullptr;
+    QPushButton* PlaySelected = nullptr;
+};
+
+// What the transport asks of the scan lock and the locator.
+class TransportHost {
+public:
+    virtual void SwitchScanLockOff() = 0;
+    virtual void DrawLocatorScale() = 0;
+    virtual void EraseLocatorScale() = 0;
+    virtual void PlaceNeedleAtLeft() = 0;
+    virtual void CloseLocator() = 0;
+
+protected:
+    ~TransportHost() = default;
+};
+
+// Everything the transport works with.
+struct TransportParts {
+    TransportHost& host;
+    PlayerPanel& panel;
+    PlayerModel& model;
+    CdDevice& device;
+    ControlWrites& writes;
+    const TransportControls& controls;
+    const MusicMenus& menus;
+    Readouts& readouts;
+    FastScan& fastScan;
+    TrackProgramming& trackProgramming;
+};
 
 // The transport: the six buttons of Sound, the full stop and the Main Cluster menu items.
 //
@@ -14,7 +70,7 @@ class Music;
 // call from a press.
 class Transport final {
 public:
-    explicit Transport(Music& music);
+    explicit Transport(const TransportParts& parts);
 
     void Prev_Click(bool& cancel);
     void Next_Click(bool& cancel);
@@ -48,7 +104,16 @@ private:
     void showStoppedCounter();
     void showHaltedStatus();
 
-    Music& m_music;
+    TransportHost& m_host;
+    PlayerPanel& m_panel;
+    PlayerModel& m_model;
+    CdDevice& m_device;
+    ControlWrites& m_writes;
+    const TransportControls& m_controls;
+    const MusicMenus& m_menus;
+    Readouts& m_readouts;
+    FastScan& m_fastScan;
+    TrackProgramming& m_trackProgramming;
 };
 
 } // namespace vantrak

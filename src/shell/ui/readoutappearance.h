@@ -19,7 +19,7 @@ struct OptionFlags;
 
 // The controls whose look the appearance sets: the display panel, the locator's panel, the
 // four readouts and the two title lines.
-struct ReadoutControls {
+struct ReadoutAppearanceControls {
     DrawingSurface* Picture6 = nullptr;
     DrawingSurface* Slider = nullptr;
     QLabel* ReadOut = nullptr;
@@ -44,7 +44,7 @@ public:
         const ProfileFile& settings, PlayerPanel& panel);
 
     // Takes the controls it dresses, as soon as the display has built them.
-    void setControls(const ReadoutControls& controls) { m_controls = controls; }
+    void setControls(const ReadoutAppearanceControls& controls) { m_controls = controls; }
     // Connects the Settings menu items to their commands.
     void connectMenus();
 
@@ -93,7 +93,7 @@ private:
     OptionFlags& m_options;
     const ProfileFile& m_settings;
     PlayerPanel& m_panel;
-    ReadoutControls m_controls;
+    ReadoutAppearanceControls m_controls;
 };
 
 } // namespace vantrak

@@ -235,5 +235,34 @@ TEST_F(MusicTest, ADiscThatCanNoLongerBeReadStopsThePlayerWithOneMessage)
     EXPECT_EQ(buttons(), kButtonsOff);
 }
 
+// The minimised caption takes the counter from the model: every way the counter changes
+// (the tick, the time mode, Next while halted, the full stop, an ejected disc) keeps the two
+// alike.
+TEST_F(MusicTest, TheModelHoldsTheCounterShown)
+{
+    startPlaying(3);
+    const auto same = [this](const char* when) {
+        SCOPED_TRACE(when);
+        EXPECT_EQ(music->model().counter(), text(music->Counter));
+    };
+    same("playing");
+    poll(1000);
+    same("a second on");
+    music->readouts().Elapsed_Click();
+    poll(0);
+    same("another time mode");
+    press(SoundBar::Button::Stop);
+    same("stopped");
+    press(SoundBar::Button::Next);
+    same("next while halted");
+    poll();
+    same("halted");
+    drive->eject();
+    poll();
+    poll();
+    same("no disc");
+    EXPECT_EQ(text(music->Counter), "- : -");
+}
+
 } // namespace
 } // namespace vantrak
