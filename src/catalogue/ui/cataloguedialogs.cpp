@@ -114,7 +114,7 @@ void CatalogueDialogs::showSavedDisc(const SavedDisc& saved)
     disc.DiscCategory = toQString(saved.DiscCategory);
     m_writes.setForeColor(m_controls.TitleName, kIdentifiedTitleColor);
     m_panel.setTitleName(disc.DiscTitle);
-    m_writes.setText(m_controls.ArtistName, QStringLiteral("by ") + disc.DiscArtist);
+    m_panel.setArtistLine(QStringLiteral("by ") + disc.DiscArtist);
 }
 
 void CatalogueDialogs::LoadCatalogueIndex()

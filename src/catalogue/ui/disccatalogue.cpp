@@ -86,7 +86,7 @@ void DiscCatalogue::ReadOut_Change()
     setLines(m_controls.TrackList, result.tracks.TrackList);
     disc.TrackSeconds = result.tracks.TrackSeconds;
     disc.DiscTotalSeconds = result.tracks.DiscTotalSeconds;
-    m_writes.setText(m_controls.TotalTime, qt(result.tracks.TotalTime));
+    m_panel.setTotalTime(qt(result.tracks.TotalTime));
     if (result.Selected)
         setLines(m_controls.Selected, *result.Selected);
 }
@@ -106,7 +106,7 @@ void DiscCatalogue::takeOver(const IdentifyResult& result)
         m_panel.setTitleName(qt(*result.TitleName));
     }
     if (result.ArtistName)
-        m_writes.setText(m_controls.ArtistName, qt(*result.ArtistName));
+        m_panel.setArtistLine(qt(*result.ArtistName));
 }
 
 } // namespace vantrak

@@ -8,19 +8,6 @@
 
 namespace vantrak {
 
-void ControlWrites::tellFollowers(const QLabel* label, const QString& text) const
-{
-    for (const Follower& follower : m_followers) {
-        if (follower.label == label)
-            follower.shown(text);
-    }
-}
-
-void ControlWrites::follow(QLabel* label, std::function<void(const QString&)> shown)
-{
-    m_followers.push_back({ label, std::move(shown) });
-}
-
 bool ControlWrites::setBackColor(DrawingSurface* surface, std::uint32_t bgr)
 {
     if (surface->backColor() == bgr)

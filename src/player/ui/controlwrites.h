@@ -4,8 +4,6 @@
 
 #include <QString>
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 class QListWidget;
 class QWidget;
@@ -21,14 +19,7 @@ class PictureControl;
 // touches no control.
 class ControlWrites final {
 public:
-    bool setText(QLabel* label, const QString& text)
-    {
-        if (!m_writes.setText(label, text))
-            return false;
-        if (!m_followers.empty())
-            tellFollowers(label, text);
-        return true;
-    }
+    bool setText(QLabel* label, const QString& text) { return m_writes.setText(label, text); }
     bool setText(QAbstractButton* button, const QString& text)
     {
         return m_writes.setText(button, text);
@@ -60,22 +51,9 @@ public:
 
     long count() const { return m_writes.count() + m_others; }
 
-    // Hands every new caption of `label` to `shown`: how the player model keeps the value of
-    // a caption that several handler groups write, so that no handler reads it back from the
-    // label.
-    void follow(QLabel* label, std::function<void(const QString&)> shown);
-
 private:
-    void tellFollowers(const QLabel* label, const QString& text) const;
-
-    struct Follower {
-        QLabel* label;
-        std::function<void(const QString&)> shown;
-    };
-
     Writes m_writes;
     long m_others = 0;
-    std::vector<Follower> m_followers;
 };
 
 } // namespace vantrak

@@ -263,12 +263,12 @@ void MainLoop::apply(const TickStep& step)
     case Kind::ClearTitleLines:
         m_panel.setTitleName(QString());
         m_writes.setForeColor(m_controls.TitleName, kWhite);
-        m_writes.setText(m_controls.ArtistName, QString());
+        m_panel.setArtistLine(QString());
         break;
     case Kind::ShowDiscTitle:
         m_panel.setTitleName(step.text);
         m_writes.setForeColor(m_controls.TitleName, kYellow);
-        m_writes.setText(m_controls.ArtistName, step.text2);
+        m_panel.setArtistLine(step.text2);
         break;
     case Kind::HighlightFirstProgrammeEntry:
         if (m_controls.Selected->count() > 0)
@@ -330,7 +330,7 @@ void MainLoop::Sound_StatusUpdate()
     } else if (mode == kModeOpen) {
         m_panel.setStatus(kStatusInsertCd);
         m_panel.setTitleName(QString());
-        m_writes.setText(m_controls.ArtistName, QString());
+        m_panel.setArtistLine(QString());
         player.PlayConfirmed = false;
         m_panel.setCounter(kNoTime);
         if (m_model.readOut() != QLatin1String("0"))

@@ -82,9 +82,6 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     createDisplay(panel);
     createTransportRow(panel);
     createSelectionArea(panel);
-    // The stats window summarises these two lines, which many handlers write.
-    m_writes.follow(ArtistName, [this](const QString& text) { m_model.setArtistName(text); });
-    m_writes.follow(TotalTime, [this](const QString& text) { m_model.setTotalTime(text); });
     giveControlsToGroups();
     menus = BuildMusicMenus(menuBar());
 
@@ -264,6 +261,18 @@ void Music::setTitleName(const QString& text)
 {
     m_model.setTitleName(text);
     m_writes.setText(TitleName, text);
+}
+
+void Music::setArtistLine(const QString& text)
+{
+    m_model.setArtistName(text);
+    m_writes.setText(ArtistName, text);
+}
+
+void Music::setTotalTime(const QString& text)
+{
+    m_model.setTotalTime(text);
+    m_writes.setText(TotalTime, text);
 }
 
 void Music::setScanPictures(bool enabled)

@@ -98,6 +98,8 @@ public:
     void setStatus(const QString& text) override;
     void setCounter(const QString& text) override;
     void setTitleName(const QString& text) override;
+    void setArtistLine(const QString& text) override;
+    void setTotalTime(const QString& text) override;
     void showStatusNow(const QString& text) override;
     void setScanPictures(bool enabled) override;
     void setBusy(bool busy) override;

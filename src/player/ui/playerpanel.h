@@ -21,6 +21,9 @@ public:
     virtual void setCounter(const QString& text) = 0;
     // The disc title line.
     virtual void setTitleName(const QString& text) = 0;
+    // The artist line under it, and the disc's total time beside the track list.
+    virtual void setArtistLine(const QString& text) = 0;
+    virtual void setTotalTime(const QString& text) = 0;
     // Sets the status and shows it at once, before the handler goes on.
     virtual void showStatusNow(const QString& text) = 0;
     // The scan buttons' normal or disabled pictures.

@@ -162,7 +162,7 @@ void Startup::checkDiscAtStart()
         m_peers.discCatalogue.IdentifyDisc();
         m_writes.setForeColor(m_controls.TitleName, kWhite);
         m_panel.setTitleName(disc.DiscTitle);
-        m_writes.setText(m_controls.ArtistName, disc.DiscArtist);
+        m_panel.setArtistLine(disc.DiscArtist);
         m_panel.setScanPictures(true);
     } else {
         m_peers.transport.FullStop();
@@ -174,7 +174,7 @@ void Startup::checkDiscAtStart()
         m_peers.discCatalogue.IdentifyDisc();
         m_writes.setForeColor(m_controls.TitleName, kYellow);
         m_panel.setTitleName(disc.DiscTitle);
-        m_writes.setText(m_controls.ArtistName, ArtistLine(disc.DiscTitle, disc.DiscArtist));
+        m_panel.setArtistLine(ArtistLine(disc.DiscTitle, disc.DiscArtist));
     }
 }
 

@@ -321,13 +321,13 @@ void Transport::Eject_Click(bool& /*cancel*/)
     m_writes.setVisible(m_controls.CDisk, false);
     m_panel.setTitleName(QString());
     m_writes.setForeColor(m_controls.TitleName, kWhite);
-    m_writes.setText(m_controls.ArtistName, QString());
+    m_panel.setArtistLine(QString());
     m_panel.setStatus(kStatusEjecting);
     m_panel.setReadOut(kNoTracks);
     m_panel.setCurrentTrack(kNoTracks);
     m_panel.setCounter(kNoTime);
     m_writes.setText(m_controls.SongTitle, QString());
-    m_writes.setText(m_controls.TotalTime, QString());
+    m_panel.setTotalTime(QString());
     m_controls.window->repaint();
     m_model.player.Playing = false;
 }
