@@ -1,5 +1,7 @@
 #include "export/workfile.h"
 
+#include "platform/fileops.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,17 +14,6 @@ namespace vantrak {
 namespace {
 
 constexpr mode_t kFileMode = 0644;
-
-int flushFolder(const std::filesystem::path& folder)
-{
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (dir < 0)
-        return errno;
-    const int error = ::fsync(dir) == 0 ? 0 : errno;
-    ::close(dir);
-    // Some file systems cannot flush a folder; the file itself is on disk by then.
-    return error == EINVAL ? 0 : error;
-}
 
 // The umask, read without setting it (umask() would change it for every thread meanwhile).
 mode_t processUmask()
@@ -83,7 +74,7 @@ int WorkFile::commit(const std::string& name, bool replace)
         ::unlink(m_path.c_str());
     }
     m_committed = true;
-    return flushFolder(m_folder);
+    return TrySyncDirectory(m_folder);
 }
 
 } // namespace vantrak

@@ -31,11 +31,17 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes)
 
 void SyncDirectory(const std::filesystem::path& directory)
 {
+    TrySyncDirectory(directory);
+}
+
+int TrySyncDirectory(const std::filesystem::path& directory)
+{
     const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0)
-        return;
-    ::fsync(fd);
+        return errno;
+    const int error = ::fsync(fd) == 0 ? 0 : errno;
     ::close(fd);
+    return error == EINVAL ? 0 : error;
 }
 
 } // namespace vantrak

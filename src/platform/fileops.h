@@ -18,5 +18,8 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes);
 // Makes a rename or a new name in directory durable. Some file systems refuse to sync a
 // directory; the rename has happened by then, so that is not a failure.
 void SyncDirectory(const std::filesystem::path& directory);
+// The same, for a writer that reports it: 0, or the errno of the open or the sync (never
+// EINVAL, a file system that cannot sync a directory).
+int TrySyncDirectory(const std::filesystem::path& directory);
 
 } // namespace vantrak
