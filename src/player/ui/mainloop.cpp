@@ -13,6 +13,7 @@
 #include "player/tickplan.h"
 #include "player/tickrules.h"
 #include "player/ui/controlwrites.h"
+#include "player/ui/locator.h"
 #include "player/ui/pictures.h"
 #include "player/ui/playerpanel.h"
 #include "player/ui/readouts.h"
@@ -45,6 +46,7 @@ MainLoop::MainLoop(const MainLoopParts& parts)
     , m_readouts(parts.readouts)
     , m_transport(parts.transport)
     , m_standby(parts.standby)
+    , m_locator(parts.locator)
     , m_discCatalogue(parts.discCatalogue)
     , m_trackProgramming(parts.trackProgramming)
 {
@@ -255,7 +257,7 @@ void MainLoop::apply(const TickStep& step)
         m_panel.setScanPictures(step.flag);
         break;
     case Kind::PaintLocatorButton:
-        m_host.PaintLocatorButton(step.flag ? kDarkGrey : kLightGrey);
+        m_locator.PaintLocatorButton(step.flag ? kDarkGrey : kLightGrey);
         break;
     case Kind::ClearTrackList:
         m_writes.clear(m_controls.TrackList);
@@ -303,13 +305,13 @@ void MainLoop::apply(const TickStep& step)
         m_discCatalogue.IdentifyDisc();
         break;
     case Kind::CloseLocator:
-        m_host.CloseLocator();
+        m_locator.CloseLocator();
         break;
     case Kind::DrawLocatorScale:
-        m_host.DrawLocatorScale();
+        m_locator.DrawLocatorScale();
         break;
     case Kind::PlaceNeedle:
-        m_host.PlaceNeedle(step.position);
+        m_locator.PlaceNeedle(step.position);
         break;
     case Kind::HandOver:
         m_trackProgramming.sequencer().HandOver(step.length, step.position);

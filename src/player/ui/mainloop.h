@@ -16,6 +16,7 @@ namespace vantrak {
 class CdDevice;
 class ControlWrites;
 class DiscCatalogue;
+class Locator;
 class PictureControl;
 class PlayerModel;
 class PlayerPanel;
@@ -43,13 +44,9 @@ struct MainLoopControls {
     QRadioButton* Specific = nullptr;
 };
 
-// What the main loop asks of the locator, and of whoever watches the ticks.
+// What the main loop asks of whoever watches the ticks.
 class MainLoopHost {
 public:
-    virtual void CloseLocator() = 0;
-    virtual void DrawLocatorScale() = 0;
-    virtual void PlaceNeedle(std::int32_t position) = 0;
-    virtual void PaintLocatorButton(std::uint32_t bgr) = 0;
     // Called at the end of every Timer1 tick.
     virtual void Timer1_Ended() = 0;
 
@@ -69,6 +66,7 @@ struct MainLoopParts {
     Readouts& readouts;
     Transport& transport;
     Standby& standby;
+    Locator& locator;
     DiscCatalogue& discCatalogue;
     TrackProgramming& trackProgramming;
 };
@@ -105,6 +103,7 @@ private:
     Readouts& m_readouts;
     Transport& m_transport;
     Standby& m_standby;
+    Locator& m_locator;
     DiscCatalogue& m_discCatalogue;
     TrackProgramming& m_trackProgramming;
 

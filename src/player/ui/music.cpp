@@ -27,8 +27,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
     , m_services(services)
     , m_device(device)
     , m_settingsFile(SettingsFilePath())
-    , m_transport({ .host = *this,
-          .panel = *this,
+    , m_transport({ .panel = *this,
           .model = m_model,
           .device = m_device,
           .writes = m_writes,
@@ -36,8 +35,9 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
           .menus = menus,
           .readouts = m_readouts,
           .fastScan = m_fastScan,
+          .locator = m_locator,
           .trackProgramming = m_trackProgramming })
-    , m_readouts({ .host = *this,
+    , m_readouts({ .locator = m_locator,
           .panel = *this,
           .model = m_model,
           .device = m_device,
@@ -53,6 +53,7 @@ Music::Music(Services services, CdDevice& device, QWidget* parent)
           .readouts = m_readouts,
           .transport = m_transport,
           .standby = m_standby,
+          .locator = m_locator,
           .discCatalogue = m_discCatalogue,
           .trackProgramming = m_trackProgramming })
     , m_startup(*this, m_model, m_device, m_writes, m_services, m_settingsFile, menus, *this,

@@ -54,8 +54,6 @@ class Music final : public QMainWindow,
                     public PlayerPanel,
                     private CloseHost,
                     private SelectionAreaHost,
-                    private TransportHost,
-                    private ReadoutsHost,
                     private MainLoopHost {
     Q_OBJECT
 public:
@@ -116,15 +114,6 @@ public:
     void HideSelectionWindow() override;
     void SetTapeLength(int choice) override;
     void SwitchScanLockOff() override { m_fastScan.SwitchScanLockOff(); }
-    // The transport, the readouts and the main loop reach the locator through their hosts.
-    void PaintLocatorButton(std::uint32_t bgr) override { m_locator.PaintLocatorButton(bgr); }
-    void CloseLocator() override { m_locator.CloseLocator(); }
-    void DrawLocatorScale() override { m_locator.DrawLocatorScale(); }
-    void EraseLocatorScale() override { m_locator.EraseLocatorScale(); }
-    void PlaceNeedleAtLeft() override { m_locator.PlaceNeedleAtLeft(); }
-    void PlaceNeedle(std::int32_t position) override { m_locator.PlaceNeedle(position); }
-    void Slide_MouseDown() { m_locator.Slide_MouseDown(); }
-    void LocateSecond(long second) { m_locator.LocateSecond(second); }
     void SaveSettings() override;
     void CloseOtherWindows() override;
 

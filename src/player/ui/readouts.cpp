@@ -7,6 +7,7 @@
 #include "player/playermodel.h"
 #include "player/readoutrules.h"
 #include "player/ui/controlwrites.h"
+#include "player/ui/locator.h"
 #include "player/ui/musiclayout.h"
 #include "player/ui/playerpanel.h"
 #include "programming/formatmmss.h"
@@ -42,7 +43,7 @@ std::u16string_view viewOf(const QString& text)
 } // namespace
 
 Readouts::Readouts(const ReadoutsParts& parts)
-    : m_host(parts.host)
+    : m_locator(parts.locator)
     , m_panel(parts.panel)
     , m_model(parts.model)
     , m_device(parts.device)
@@ -73,7 +74,7 @@ void Readouts::UpdateTrackReadout()
     m_device.setTrack(TrackOf(position));
     m_panel.setCurrentTrack(QString::number(TrackOf(position)));
     if (intoTrack > 0)
-        m_host.PlaceNeedle(position);
+        m_locator.PlaceNeedle(position);
 }
 
 void Readouts::ShowPlayingStatus()
@@ -109,8 +110,8 @@ void Readouts::CurrentTrack_Change()
     auto& player = m_model.player;
     player.TrackLengthSeconds = TrackLengthInSeconds(m_device.TrackLength());
     if (player.LocatorDropped) {
-        m_host.DrawLocatorScale();
-        m_host.PlaceNeedleAtLeft();
+        m_locator.DrawLocatorScale();
+        m_locator.PlaceNeedleAtLeft();
     }
     ShowTrackTitle(m_model.currentTrackNumber());
 }

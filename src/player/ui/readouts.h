@@ -11,6 +11,7 @@ namespace vantrak {
 class CdDevice;
 class ControlWrites;
 class DrawingSurface;
+class Locator;
 class PictureControl;
 class PlayerModel;
 class PlayerPanel;
@@ -24,20 +25,9 @@ struct ReadoutControls {
     QLabel* SongTitle = nullptr;
 };
 
-// What the readouts ask of the locator.
-class ReadoutsHost {
-public:
-    virtual void DrawLocatorScale() = 0;
-    virtual void PlaceNeedleAtLeft() = 0;
-    virtual void PlaceNeedle(std::int32_t position) = 0;
-
-protected:
-    ~ReadoutsHost() = default;
-};
-
 // Everything the readouts work with.
 struct ReadoutsParts {
-    ReadoutsHost& host;
+    Locator& locator;
     PlayerPanel& panel;
     PlayerModel& model;
     CdDevice& device;
@@ -70,7 +60,7 @@ public:
     void DrawModeCaption();
 
 private:
-    ReadoutsHost& m_host;
+    Locator& m_locator;
     PlayerPanel& m_panel;
     PlayerModel& m_model;
     CdDevice& m_device;

@@ -8,6 +8,7 @@
 #include "player/readoutrules.h"
 #include "player/ui/controlwrites.h"
 #include "player/ui/fastscan.h"
+#include "player/ui/locator.h"
 #include "player/ui/musicmenus.h"
 #include "player/ui/playerpanel.h"
 #include "player/ui/readouts.h"
@@ -25,7 +26,7 @@
 namespace vantrak {
 
 Transport::Transport(const TransportParts& parts)
-    : m_host(parts.host)
+    : m_locator(parts.locator)
     , m_panel(parts.panel)
     , m_model(parts.model)
     , m_device(parts.device)
@@ -43,10 +44,10 @@ void Transport::Play_Click(bool& cancel)
     cancel = true;
     auto& player = m_model.player;
     if (player.LocatorDropped)
-        m_host.DrawLocatorScale();
+        m_locator.DrawLocatorScale();
     m_panel.setBusy(true);
     player.Paused = false;
-    m_host.SwitchScanLockOff();
+    m_fastScan.SwitchScanLockOff();
     m_readouts.ShowPlayingStatus();
     m_panel.SetTransportButtons(kButtonsPlaying);
     player.Playing = true;
@@ -76,7 +77,7 @@ void Transport::FullStop()
     auto& player = m_model.player;
     auto& programme = m_model.programme;
     m_panel.setBusy(true);
-    m_host.SwitchScanLockOff();
+    m_fastScan.SwitchScanLockOff();
 
     m_panel.setCurrentTrack(QStringLiteral("1"));
     m_device.setFrom(m_device.Start());
@@ -101,9 +102,9 @@ void Transport::FullStop()
         m_writes.setText(m_controls.SongTitle, QString::fromStdU16String(TitleOf(line)));
     }
 
-    m_host.PlaceNeedleAtLeft();
+    m_locator.PlaceNeedleAtLeft();
     if (player.LocatorDropped)
-        m_host.DrawLocatorScale();
+        m_locator.DrawLocatorScale();
     showStoppedCounter();
 
     m_writes.setEnabled(m_controls.PlaySelected, true);
@@ -312,10 +313,10 @@ void Transport::Eject_Click(bool& /*cancel*/)
     m_writes.clear(m_controls.Selected);
     m_writes.clear(m_controls.RandomTracks);
     m_writes.clear(m_controls.TrackList);
-    m_host.EraseLocatorScale();
+    m_locator.EraseLocatorScale();
     m_model.player.PlayConfirmed = false;
     m_model.player.Paused = false;
-    m_host.CloseLocator();
+    m_locator.CloseLocator();
     m_panel.setBusy(true);
 
     m_writes.setVisible(m_controls.CDisk, false);

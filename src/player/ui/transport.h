@@ -12,6 +12,7 @@ namespace vantrak {
 class CdDevice;
 class ControlWrites;
 class FastScan;
+class Locator;
 class PictureControl;
 class PlayerModel;
 class PlayerPanel;
@@ -35,22 +36,8 @@ struct TransportControls {
     QPushButton* PlaySelected = nullptr;
 };
 
-// What the transport asks of the scan lock and the locator.
-class TransportHost {
-public:
-    virtual void SwitchScanLockOff() = 0;
-    virtual void DrawLocatorScale() = 0;
-    virtual void EraseLocatorScale() = 0;
-    virtual void PlaceNeedleAtLeft() = 0;
-    virtual void CloseLocator() = 0;
-
-protected:
-    ~TransportHost() = default;
-};
-
 // Everything the transport works with.
 struct TransportParts {
-    TransportHost& host;
     PlayerPanel& panel;
     PlayerModel& model;
     CdDevice& device;
@@ -59,6 +46,7 @@ struct TransportParts {
     const MusicMenus& menus;
     Readouts& readouts;
     FastScan& fastScan;
+    Locator& locator;
     TrackProgramming& trackProgramming;
 };
 
@@ -104,7 +92,7 @@ private:
     void showStoppedCounter();
     void showHaltedStatus();
 
-    TransportHost& m_host;
+    Locator& m_locator;
     PlayerPanel& m_panel;
     PlayerModel& m_model;
     CdDevice& m_device;
