@@ -12,6 +12,7 @@
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/displaycheck.h"
 #include "platform/ui/eventpump.h"
+#include "platform/ui/look.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/soundnotice.h"
 #include "player/ui/music.h"
@@ -21,7 +22,6 @@
 #include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -115,7 +115,8 @@ int RunVantrak(int argc, char** argv)
     QApplication::setApplicationName("Vantrak");
     QApplication::setApplicationVersion(QStringLiteral(VANTRAK_VERSION));
     QApplication::setDesktopFileName("vantrak");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The look's style and palette before any window is made, so that none is polished twice.
+    ApplyVantrakLook();
 
     SingleInstance instance;
     if (!line.file.empty() && instance.acquire() == SingleInstance::Acquired::HeldByOther) {

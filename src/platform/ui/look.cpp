@@ -1,7 +1,9 @@
 #include "platform/ui/look.h"
 
 #include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
@@ -26,6 +28,63 @@ double luminance(const QColor& color)
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
+// A standard icon of the style, made when it is first drawn. Qt makes them from image files
+// through every image format plug-in it has, and a menu bar asks for one as it is built, for
+// an overflow button that seldom shows.
+class LaterStandardIcon final : public QIconEngine {
+public:
+    LaterStandardIcon(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : m_style(style)
+        , m_which(which)
+        , m_widget(widget)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(
+        const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    // Asked by layouts long before anything is drawn; the style has every standard icon.
+    bool isNull() override { return m_made && m_icon.isNull(); }
+    QIconEngine* clone() const override
+    {
+        return new LaterStandardIcon(m_style, m_which, m_widget.data());
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_made) {
+            m_icon = m_style ? m_style->standardIcon(m_which, nullptr, m_widget.data()) : QIcon();
+            m_made = true;
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QPointer<const QWidget> m_widget; // the one asking, which the style may look at
+    QIcon m_icon;
+    bool m_made = false;
+};
+
 // Fusion draws its edges a shade darker than the window, which on a dark panel is no edge at
 // all; these get a light outline of the look's edge colour on top.
 class VantrakStyle final : public QProxyStyle {
@@ -42,6 +101,14 @@ public:
         if (hint == SH_UnderlineShortcut && widget && widget->property("noUnderline").toBool())
             return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+
+    QIcon standardIcon(
+        StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option != nullptr)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new LaterStandardIcon(baseStyle(), which, widget));
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -160,7 +227,9 @@ void ApplyVantrakLook()
 {
     if (QApplication::style()->objectName() != QLatin1String(kStyleName))
         QApplication::setStyle(MakeVantrakStyle());
-    QApplication::setPalette(VantrakPalette());
+    // A palette set again, even an equal one, goes round every widget.
+    if (const QPalette palette = VantrakPalette(); QApplication::palette() != palette)
+        QApplication::setPalette(palette);
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)

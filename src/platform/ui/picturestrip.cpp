@@ -1,6 +1,7 @@
 #include "platform/ui/picturestrip.h"
 
 #include "platform/ui/look.h"
+#include "platform/ui/svgicon.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,7 +14,7 @@ PictureStrip PictureStrip::fromPattern(const QString& pattern, int count)
     std::vector<QIcon> cells;
     cells.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        cells.emplace_back(pattern.arg(i));
+        cells.push_back(SvgIcon(pattern.arg(i)));
     return PictureStrip(std::move(cells));
 }
 
