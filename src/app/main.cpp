@@ -22,10 +22,12 @@
 #include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,6 +114,9 @@ int RunVantrak(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt paints large areas on threads of its pool, one for each core; the window's fills are
+    // small, and every thread has a stack and a heap of its own.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     QApplication::setApplicationName("Vantrak");
     QApplication::setApplicationVersion(QStringLiteral(VANTRAK_VERSION));
     QApplication::setDesktopFileName("vantrak");
@@ -190,5 +195,8 @@ int RunVantrak(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The threads are few and allocate little (the drive's, the catalogue's load, Qt's): one
+    // heap for all of them spares a heap of its own to each.
+    mallopt(M_ARENA_MAX, 1);
     EndProcess(RunVantrak(argc, argv));
 }
