@@ -33,7 +33,21 @@ PictureControl::PictureControl(QWidget* parent)
 void PictureControl::setStrip(PictureStrip strip)
 {
     m_strip = std::move(strip);
+    prepareCell();
     update();
+}
+
+void PictureControl::prepareCell()
+{
+    // A control placed but not yet shown has its size already; its picture is drawn meanwhile.
+    if (m_index >= 0 && m_index < m_strip.count())
+        PrepareSvgIcon(m_strip.cell(m_index), size() * devicePixelRatioF());
+}
+
+void PictureControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    prepareCell();
 }
 
 void PictureControl::setPicture(int index)
@@ -41,6 +55,7 @@ void PictureControl::setPicture(int index)
     if (index == m_index)
         return;
     m_index = index;
+    prepareCell();
     update();
 }
 
