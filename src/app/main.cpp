@@ -15,8 +15,10 @@
 #include "platform/ui/look.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/soundnotice.h"
+#include "platform/ui/svgicon.h"
 #include "player/ui/music.h"
 #include "player/ui/musicmpris.h"
+#include "player/ui/pictures.h"
 #include "player/ui/startup.h"
 #include "shell/mpris/handover.h"
 #include "shell/mpris/mprisservice.h"
@@ -122,6 +124,10 @@ int RunVantrak(int argc, char** argv)
     QApplication::setDesktopFileName("vantrak");
     // The look's style and palette before any window is made, so that none is polished twice.
     ApplyVantrakLook();
+    // The window system is handed these sizes of the (scalable) window icon as the window is
+    // made; they are drawn meanwhile.
+    for (const int side : { 16, 32, 64, 128 })
+        PrepareSvgIcon(pictureIcon("vantrak"), QSize(side, side) * app.devicePixelRatio());
 
     SingleInstance instance;
     if (!line.file.empty() && instance.acquire() == SingleInstance::Acquired::HeldByOther) {

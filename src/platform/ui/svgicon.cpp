@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
@@ -11,7 +12,6 @@
 #include <QThreadPool>
 #include <future>
 #include <memory>
-#include <unordered_map>
 #include <vector>
 
 namespace vantrak {
@@ -37,13 +37,9 @@ QImage render(const QString& path, const QSize& size)
     return image;
 }
 
-// What the copies of one icon share: the pixmaps made from it, and those being drawn.
+// What is drawn of one file, for every icon made from it: the pixmaps made, and the normal
+// pictures being drawn on Qt's thread pool.
 struct SvgPicture {
-    explicit SvgPicture(QString file)
-        : path(std::move(file))
-    {
-    }
-
     struct Rendered {
         QSize size;
         QIcon::Mode mode;
@@ -54,22 +50,29 @@ struct SvgPicture {
         std::shared_future<QImage> image;
     };
 
-    QString path;
     std::vector<Rendered> rendered;
-    std::vector<Drawing> drawing; // normal pictures being drawn on Qt's thread pool
+    std::vector<Drawing> drawing;
 };
 
-// The icons SvgIcon made, by QIcon::cacheKey(), which every copy of an icon shares.
-std::unordered_map<qint64, std::weak_ptr<SvgPicture>>& pictures()
+// By file; the program has a few dozen pictures, each drawn at a size or two.
+// Kept to the end of the program (never destroyed, so no pixmap outlives the application).
+SvgPicture& pictureOf(const QString& path)
 {
-    static std::unordered_map<qint64, std::weak_ptr<SvgPicture>> known;
-    return known;
+    static auto* pictures = new QHash<QString, SvgPicture>;
+    return (*pictures)[path];
+}
+
+// The files of the icons SvgIcon made, by QIcon::cacheKey(), which every copy of an icon shares.
+QHash<qint64, QString>& iconFiles()
+{
+    static auto* files = new QHash<qint64, QString>;
+    return *files;
 }
 
 class SvgIconEngine final : public QIconEngine {
 public:
-    explicit SvgIconEngine(std::shared_ptr<SvgPicture> picture)
-        : m_picture(std::move(picture))
+    explicit SvgIconEngine(QString path)
+        : m_path(std::move(path))
     {
     }
 
@@ -84,7 +87,7 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        QSvgRenderer renderer(m_picture->path);
+        QSvgRenderer renderer(m_path);
         QSize actual = renderer.defaultSize();
         if (!actual.isNull())
             actual.scale(size, Qt::KeepAspectRatio);
@@ -93,11 +96,12 @@ public:
 
     QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override
     {
-        for (const auto& made : m_picture->rendered) {
+        SvgPicture& picture = pictureOf(m_path);
+        for (const auto& made : picture.rendered) {
             if (made.size == size && made.mode == mode)
                 return made.pixmap;
         }
-        QPixmap made = QPixmap::fromImage(normal(size));
+        QPixmap made = QPixmap::fromImage(normal(picture, size));
         // Disabled and selected pictures are the style's variants of the normal one.
         if (!made.isNull() && mode != QIcon::Normal
             && qobject_cast<QApplication*>(QCoreApplication::instance())) {
@@ -108,20 +112,20 @@ public:
             if (!generated.isNull())
                 made = generated;
         }
-        m_picture->rendered.push_back({ size, mode, made });
+        picture.rendered.push_back({ size, mode, made });
         return made;
     }
 
     QString key() const override { return QStringLiteral("VantrakSvg"); }
-    QIconEngine* clone() const override { return new SvgIconEngine(m_picture); }
+    QIconEngine* clone() const override { return new SvgIconEngine(m_path); }
     // Whether the drawing can be read is known once it is drawn; a missing file is null.
-    bool isNull() override { return !QFileInfo::exists(m_picture->path); }
+    bool isNull() override { return !QFileInfo::exists(m_path); }
 
 private:
     // The normal picture at size: the one being drawn for it, or drawn now.
-    QImage normal(const QSize& size)
+    QImage normal(SvgPicture& picture, const QSize& size)
     {
-        auto& drawing = m_picture->drawing;
+        auto& drawing = picture.drawing;
         for (auto it = drawing.begin(); it != drawing.end(); ++it) {
             if (it->size == size) {
                 QImage image = it->image.get();
@@ -129,47 +133,41 @@ private:
                 return image;
             }
         }
-        return render(m_picture->path, size);
+        return render(m_path, size);
     }
 
-    std::shared_ptr<SvgPicture> m_picture;
+    QString m_path;
 };
 
 } // namespace
 
 QIcon SvgIcon(const QString& path)
 {
-    auto& known = pictures();
-    // Icons come and go with the dialogs that show them: forget those gone now and then.
-    if (known.size() > 64)
-        std::erase_if(known, [](const auto& entry) { return entry.second.expired(); });
-    auto picture = std::make_shared<SvgPicture>(path);
-    QIcon icon(new SvgIconEngine(picture));
-    known[icon.cacheKey()] = picture;
+    QIcon icon(new SvgIconEngine(path));
+    // Dialogs make their icons anew each time: the oldest are forgotten (drawn when shown).
+    if (iconFiles().size() > 256)
+        iconFiles().clear();
+    iconFiles().insert(icon.cacheKey(), path);
     return icon;
 }
 
 void PrepareSvgIcon(const QIcon& icon, const QSize& size)
 {
-    const auto found = pictures().find(icon.cacheKey());
-    if (found == pictures().end() || size.isEmpty())
+    const auto file = iconFiles().constFind(icon.cacheKey());
+    if (file == iconFiles().cend() || size.isEmpty())
         return;
-    const std::shared_ptr<SvgPicture> picture = found->second.lock();
-    if (!picture) {
-        pictures().erase(found);
-        return;
-    }
-    for (const auto& made : picture->rendered) {
+    SvgPicture& picture = pictureOf(*file);
+    for (const auto& made : picture.rendered) {
         if (made.size == size && made.mode == QIcon::Normal)
             return;
     }
-    for (const auto& drawing : picture->drawing) {
+    for (const auto& drawing : picture.drawing) {
         if (drawing.size == size)
             return;
     }
     auto task = std::make_shared<std::packaged_task<QImage()>>(
-        [path = picture->path, size] { return render(path, size); });
-    picture->drawing.push_back({ size, task->get_future().share() });
+        [path = *file, size] { return render(path, size); });
+    picture.drawing.push_back({ size, task->get_future().share() });
     QThreadPool::globalInstance()->start([task] { (*task)(); });
 }
 
