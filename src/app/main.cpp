@@ -124,10 +124,6 @@ int RunVantrak(int argc, char** argv)
     QApplication::setDesktopFileName("vantrak");
     // The look's style and palette before any window is made, so that none is polished twice.
     ApplyVantrakLook();
-    // The window system is handed these sizes of the (scalable) window icon as the window is
-    // made; they are drawn meanwhile.
-    for (const int side : { 16, 32, 64, 128 })
-        PrepareSvgIcon(pictureIcon("vantrak"), QSize(side, side) * app.devicePixelRatio());
 
     SingleInstance instance;
     if (!line.file.empty() && instance.acquire() == SingleInstance::Acquired::HeldByOther) {
@@ -153,6 +149,11 @@ int RunVantrak(int argc, char** argv)
         line, clock, [&soundProblem](const std::string& why) { soundProblem.report(why); });
     CdioDrive* images = chosen.images;
     CdDevice device(std::move(chosen.drive));
+    // The window system is handed these sizes of the (scalable) window icon as the window is
+    // made; they are drawn meanwhile. Not before the drive is chosen: opening an image forks a
+    // copy of the process to read it, and the drawing threads had better not be running then.
+    for (const int side : { 16, 32, 64, 128 })
+        PrepareSvgIcon(pictureIcon("vantrak"), QSize(side, side) * app.devicePixelRatio());
 
     QtMessageBoxes boxes;
     QtDialogRunner dialogs;

@@ -20,6 +20,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 
 SOUND_LIBRARIES = ("vantrak-audio.so", "libQt6Multimedia", "libpulse")
+# Waits stretch in the slower builds (the sanitizers').
+PATIENCE = float(os.environ.get("VANTRAK_TEST_PATIENCE", "1"))
 
 
 def mapped(pid):
@@ -29,7 +31,7 @@ def mapped(pid):
 
 
 def wait_for(what, check, seconds=20):
-    deadline = time.monotonic() + seconds
+    deadline = time.monotonic() + seconds * PATIENCE
     while time.monotonic() < deadline:
         value = check()
         if value:
@@ -46,7 +48,7 @@ def loudest(env, seconds):
          "--format=s16le", "--rate=44100", "--channels=2"], stdout=subprocess.PIPE, env=env)
     try:
         data = b""
-        deadline = time.monotonic() + seconds + 10
+        deadline = time.monotonic() + (seconds + 10) * PATIENCE
         while len(data) < wanted and time.monotonic() < deadline:
             data += recorder.stdout.read1(wanted - len(data))
     finally:
@@ -74,9 +76,11 @@ def main():
     image = desktop.write_image(home, "tone", "Tone Disc", "E2E Band", [(30, "Tone", 440)])
     pc = lambda *args: desktop.playerctl(env, *args)  # noqa: E731
 
-    proc = subprocess.Popen([program, image], cwd=home, env=env)
+    said = tempfile.TemporaryFile(mode="w+")
+    proc = subprocess.Popen([program, image], cwd=home, env=env, stderr=said)
     try:
-        wait_for("halted player on the bus", lambda: pc("status") in ("Paused", "Stopped"), 30)
+        # The disc is in once its track is known: a Play before then finds the drive not ready.
+        wait_for("the disc in the player", lambda: pc("metadata", "xesam:title") == "Tone", 30)
         assert mapped(proc.pid) == [], "mapped before any play: %s" % mapped(proc.pid)
         assert loudest(env, 0.3) == 0, "sound before any play"
         pc("play")
@@ -84,6 +88,11 @@ def main():
         wait_for("sound libraries", lambda: len(mapped(proc.pid)) == len(SOUND_LIBRARIES), 10)
         peak = loudest(env, 1.0)
         assert peak > 3000, "the tone is not heard: peak %d" % peak
+    except AssertionError:
+        said.seek(0)
+        print("the program said:\n" + said.read())
+        print("status %s, position %s" % (pc("status"), pc("position")))
+        raise
     finally:
         stop(proc)
 
@@ -95,7 +104,7 @@ def main():
     proc = subprocess.Popen([os.path.join(alone, os.path.basename(program)), image], cwd=home,
                             env=env, stderr=said)
     try:
-        wait_for("halted player on the bus", lambda: pc("status") in ("Paused", "Stopped"), 30)
+        wait_for("the disc in the player", lambda: pc("metadata", "xesam:title") == "Tone", 30)
         pc("play")
         wait_for("Playing", lambda: pc("status") == "Playing")
 
