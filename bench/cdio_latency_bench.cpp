@@ -10,7 +10,7 @@
 #include "platform/cdio/digitalplayback.h"
 #include "platform/cdio/imagedisc.h"
 #include "platform/cdio/imagewriter.h"
-#include "platform/cdio/qtaudiosink.h"
+#include "platform/cdio/qtaudio/qtaudiosink.h"
 #include "platform/cdio/tones.h"
 
 #include <QCoreApplication>

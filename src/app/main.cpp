@@ -12,20 +12,24 @@
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/displaycheck.h"
 #include "platform/ui/eventpump.h"
+#include "platform/ui/look.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/soundnotice.h"
+#include "platform/ui/svgicon.h"
 #include "player/ui/music.h"
 #include "player/ui/musicmpris.h"
+#include "player/ui/pictures.h"
 #include "player/ui/startup.h"
 #include "shell/mpris/handover.h"
 #include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
-#include <QStyleFactory>
+#include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <malloc.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -112,10 +116,14 @@ int RunVantrak(int argc, char** argv)
         return 1;
     }
     QApplication app(argc, argv);
+    // Qt paints large areas on threads of its pool, one for each core; the window's fills are
+    // small, and every thread has a stack and a heap of its own.
+    QThreadPool::globalInstance()->setMaxThreadCount(2);
     QApplication::setApplicationName("Vantrak");
     QApplication::setApplicationVersion(QStringLiteral(VANTRAK_VERSION));
     QApplication::setDesktopFileName("vantrak");
-    QApplication::setStyle(QStyleFactory::create("Fusion"));
+    // The look's style and palette before any window is made, so that none is polished twice.
+    ApplyVantrakLook();
 
     SingleInstance instance;
     if (!line.file.empty() && instance.acquire() == SingleInstance::Acquired::HeldByOther) {
@@ -141,6 +149,11 @@ int RunVantrak(int argc, char** argv)
         line, clock, [&soundProblem](const std::string& why) { soundProblem.report(why); });
     CdioDrive* images = chosen.images;
     CdDevice device(std::move(chosen.drive));
+    // The window system is handed these sizes of the (scalable) window icon as the window is
+    // made; they are drawn meanwhile. Not before the drive is chosen: opening an image forks a
+    // copy of the process to read it, and the drawing threads had better not be running then.
+    for (const int side : { 16, 32, 64, 128 })
+        PrepareSvgIcon(pictureIcon("vantrak"), QSize(side, side) * app.devicePixelRatio());
 
     QtMessageBoxes boxes;
     QtDialogRunner dialogs;
@@ -189,5 +202,8 @@ int RunVantrak(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // The threads are few and allocate little (the drive's, the catalogue's load, Qt's): one
+    // heap for all of them spares a heap of its own to each.
+    mallopt(M_ARENA_MAX, 1);
     EndProcess(RunVantrak(argc, argv));
 }

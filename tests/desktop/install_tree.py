@@ -77,10 +77,21 @@ def desktop_start(prefix, failures):
         proc.wait(timeout=20)
 
 
+def library_folder(build):
+    """The library folder of the install, relative to the prefix, as the build was set up."""
+    with open(os.path.join(build, "CMakeCache.txt")) as cache:
+        for line in cache:
+            if line.startswith("CMAKE_INSTALL_LIBDIR:"):
+                return line.split("=", 1)[1].strip()
+    return "lib"
+
+
 def main():
     build = sys.argv[1]
     prefix = tempfile.mkdtemp(prefix="vantrak-prefix-")
     failures = []
+    # The sound module, which the installed program loads from there at its first play.
+    EXPECTED.append(os.path.join(library_folder(build), "vantrak", "vantrak-audio.so"))
     try:
         done = run("cmake", "--install", build, "--prefix", prefix)
         if done.returncode != 0:

@@ -126,6 +126,9 @@ void CdioDrive::play(int fromFrame, int toFrame)
         });
         return;
     }
+    // The sound libraries load here on the first play, on the window's thread, where Qt's
+    // audio back end is to start.
+    m_worker->preparePlayback();
     m_playTo = toFrame;
     m_runEnd = 0;
     // A range holding no audio halts at once at its end, as if played through.

@@ -113,11 +113,6 @@ std::filesystem::path demoDiscCue(const std::filesystem::path& folder)
     return folder / kCueName;
 }
 
-bool holdsDemoDisc(const std::filesystem::path& folder)
-{
-    return cueHoldsDemoDisc(demoDiscCue(folder));
-}
-
 std::string demoDiscFolderProblem(const std::filesystem::path& folder)
 {
     std::error_code error;

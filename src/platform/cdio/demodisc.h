@@ -22,8 +22,6 @@ std::optional<std::filesystem::path> ensureDemoDisc(
 
 // Where the demo disc's cue sheet is, or goes, in `folder`.
 std::filesystem::path demoDiscCue(const std::filesystem::path& folder);
-// Whether `folder` holds the demo disc as it is written.
-bool holdsDemoDisc(const std::filesystem::path& folder);
 // Whether the demo disc could be written into `folder`: the folder is there, or can be made,
 // and may be written in. Empty when so; otherwise the message ensureDemoDisc gives.
 std::string demoDiscFolderProblem(const std::filesystem::path& folder);

@@ -28,6 +28,11 @@ DigitalPlayback::~DigitalPlayback()
     m_sink->stop();
 }
 
+void DigitalPlayback::prepare()
+{
+    m_sink->prepare();
+}
+
 void DigitalPlayback::attach(DiscSource& source)
 {
     m_reader = source.makeReader();

@@ -15,6 +15,7 @@ public:
     explicit DigitalPlayback(std::unique_ptr<AudioSink> sink);
     ~DigitalPlayback() override;
 
+    void prepare() override;
     void attach(DiscSource& source) override;
     void detach() override;
     void start(const PlayPlan& plan) override;

@@ -55,6 +55,12 @@ void DriveWorker::post(std::uint64_t serial, std::function<void(DriveWorker&)> c
     m_queueChanged.notify_all();
 }
 
+void DriveWorker::preparePlayback()
+{
+    // The playback lives until the thread ends, and only the destructor ends it.
+    m_playback->prepare();
+}
+
 void DriveWorker::settle()
 {
     std::promise<void> done;

@@ -36,6 +36,8 @@ public:
     // From the window's thread. A posted command runs on the drive's thread; once it has,
     // report() carries its serial.
     void post(std::uint64_t serial, std::function<void(DriveWorker&)> command);
+    // From the window's thread: readies the playback there before a play (Playback::prepare()).
+    void preparePlayback();
     // Waits until every command posted so far has run and the playing work due now is done.
     void settle();
     // The contents are copied only when they belong to a disc other than knownDiscSerial.

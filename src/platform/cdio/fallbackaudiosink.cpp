@@ -12,7 +12,7 @@ FallbackAudioSink::FallbackAudioSink(std::unique_ptr<AudioSink> primary,
 {
 }
 
-void FallbackAudioSink::tell(const char* reason)
+void FallbackAudioSink::tell(const std::string& reason)
 {
     if (m_told)
         return;
@@ -30,7 +30,8 @@ bool FallbackAudioSink::start()
         m_told = false; // heard again: a later loss is news
         return true;
     }
-    tell(kNoServer);
+    const std::string refusal = m_primary->refusal();
+    tell(refusal.empty() ? kNoServer : refusal);
     m_active = m_fallback.get();
     return m_fallback->start();
 }

@@ -21,6 +21,7 @@ public:
     FallbackAudioSink(std::unique_ptr<AudioSink> primary, std::unique_ptr<NullAudioSink> fallback,
         SoundProblemReport report = {});
 
+    void prepare() override { m_primary->prepare(); }
     bool start() override;
     std::int64_t writableBytes() override;
     void write(std::span<const char> bytes) override;
@@ -37,7 +38,7 @@ public:
 
 private:
     AudioSink& active();
-    void tell(const char* reason);
+    void tell(const std::string& reason);
 
     std::unique_ptr<AudioSink> m_primary;
     std::unique_ptr<NullAudioSink> m_fallback;

@@ -51,16 +51,19 @@ OpenedDrive demoDrive(
     const Clock& clock, std::string* message, const SoundProblemReport& soundProblem)
 {
     const std::filesystem::path folder = cacheDirectory();
-    if (holdsDemoDisc(folder))
-        return imageDrive(demoDiscCue(folder).string(), clock, soundProblem);
-    // Writing the demo disc takes a while: the drive does it as it loads the disc, and the
-    // window shows it not ready meanwhile. A folder it cannot write in is told at once.
-    if (const std::string problem = demoDiscFolderProblem(folder); !problem.empty()) {
-        say(message, problem);
-        return imageDrive({}, clock, soundProblem);
+    // Checking the demo disc (opening the image) and writing it when it is not whole both take
+    // a while: the drive does them as it loads the disc, and the window shows it not ready
+    // meanwhile. A folder it cannot write the disc in is told at once.
+    std::error_code error;
+    if (!std::filesystem::exists(demoDiscCue(folder), error)) {
+        if (const std::string problem = demoDiscFolderProblem(folder); !problem.empty()) {
+            say(message, problem);
+            return imageDrive({}, clock, soundProblem);
+        }
     }
     return { std::make_unique<CdioDrive>(std::make_unique<DemoDiscSource>(folder),
-                 std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock, soundProblem)), clock),
+                 std::make_unique<DigitalPlayback>(makeDefaultAudioSink(clock, soundProblem)),
+                 clock),
         demoDiscCue(folder).string() };
 }
 

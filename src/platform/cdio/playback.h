@@ -9,9 +9,11 @@
 namespace vantrak {
 
 // How a drive plays: digitally through an audio sink, or the drive itself (analog). Used on
-// the drive's own thread only.
+// the drive's own thread only, but for prepare().
 //
 // Lifecycle:
+//  0. prepare(), from the window's thread and at any time, readies what playing needs there
+//     (see AudioSink::prepare()).
 //  1. attach() when a disc has been loaded; detach() before it goes.
 //  2. start(plan) plays the plan from its start; stop() halts at once.
 //  3. pump() does the work due now and tells where play is; it is called every
@@ -32,6 +34,7 @@ public:
 
     virtual ~Playback() = default;
 
+    virtual void prepare() { }
     virtual void attach(DiscSource& source) = 0;
     virtual void detach() = 0;
     virtual void start(const PlayPlan& plan) = 0;

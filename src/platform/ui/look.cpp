@@ -1,12 +1,17 @@
 #include "platform/ui/look.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QWidget>
+#include <array>
 #include <cmath>
+#include <qdrawutil.h>
 
 namespace vantrak {
 
@@ -26,6 +31,155 @@ double luminance(const QColor& color)
     return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
 }
 
+// Fusion's group box frame, value for value the image it draws it from: a corner of 6 by 6 at
+// each end, the edges and the inside between them repeated. Fusion reads that image from a PNG,
+// and Qt asks every image format plug-in about a PNG before reading it itself, loading them all
+// for the first group box drawn.
+constexpr int kFrameMargin = 6;
+constexpr int kFrameImageWidth = 98;
+constexpr int kFrameImageHeight = 38;
+using FrameCorner = std::array<QRgb, kFrameMargin * kFrameMargin>;
+constexpr QRgb kClear = 0x00ffffff, kEdge = 0x32757575, kShade = 0x07000000, kInside = 0x03000000;
+constexpr FrameCorner kTopLeft { kClear, kClear, kClear, kClear, kClear, kClear, //
+    kClear, 0x0d272727, 0x345d5d5d, 0x346c6c6c, kEdge, kEdge, //
+    kClear, 0x39626262, 0x1f5a5a5a, 0x0a000000, 0x08000000, kShade, //
+    kClear, 0x346c6c6c, 0x09000000, kInside, kInside, kInside, //
+    kClear, kEdge, 0x08000000, kInside, kInside, kInside, //
+    kClear, kEdge, kShade, kInside, kInside, kInside };
+constexpr FrameCorner kTopRight { kClear, kClear, kClear, kClear, kClear, kClear, //
+    kEdge, kEdge, kEdge, 0x346c6c6c, 0x37666666, 0x0c151515, //
+    kShade, kShade, 0x08000000, 0x0a000000, 0x1e5e5e5e, 0x355b5b5b, //
+    kInside, kInside, kInside, kInside, 0x09000000, 0x346c6c6c, //
+    kInside, kInside, kInside, kInside, 0x08000000, kEdge, //
+    kInside, kInside, kInside, kInside, kShade, kEdge };
+constexpr FrameCorner kBottomLeft { kClear, kEdge, kShade, kInside, kInside, kInside, //
+    kClear, kEdge, kShade, kInside, kInside, kInside, //
+    kClear, kEdge, 0x08000000, kInside, kInside, kInside, //
+    kClear, 0x346c6c6c, 0x09000000, kInside, kInside, kInside, //
+    kClear, 0x355b5b5b, 0x1e5e5e5e, 0x0a000000, 0x08000000, kShade, //
+    kClear, 0x0c151515, 0x37666666, 0x346c6c6c, kEdge, kEdge };
+constexpr FrameCorner kBottomRight { kInside, kInside, kInside, kInside, kShade, kEdge, //
+    kInside, kInside, kInside, kInside, kShade, kEdge, //
+    kInside, kInside, kInside, kInside, 0x08000000, kEdge, //
+    kInside, kInside, kInside, kInside, 0x09000000, 0x346c6c6c, //
+    kShade, kShade, 0x08000000, 0x0a000000, 0x1f5a5a5a, 0x39626262, //
+    kEdge, kEdge, kEdge, 0x346c6c6c, 0x345d5d5d, 0x0d272727 };
+// Across the top and bottom edges, and along the left and right ones, outside in.
+constexpr std::array<QRgb, kFrameMargin> kEdgeProfile { kClear, kEdge, kShade, kInside, kInside,
+    kInside };
+
+QRgb framePixel(int x, int y)
+{
+    const int right = kFrameImageWidth - kFrameMargin;
+    const int bottom = kFrameImageHeight - kFrameMargin;
+    const bool left = x < kFrameMargin, top = y < kFrameMargin;
+    const bool atRight = x >= right, atBottom = y >= bottom;
+    const auto corner
+        = [](const FrameCorner& c, int cx, int cy) { return c[cy * kFrameMargin + cx]; };
+    if (top && left)
+        return corner(kTopLeft, x, y);
+    if (top && atRight)
+        return corner(kTopRight, x - right, y);
+    if (atBottom && left)
+        return corner(kBottomLeft, x, y - bottom);
+    if (atBottom && atRight)
+        return corner(kBottomRight, x - right, y - bottom);
+    if (top)
+        return kEdgeProfile[y];
+    // The image's left column and top row are clear; its right and bottom edges are the edge.
+    if (atBottom)
+        return kEdgeProfile[std::min(kFrameMargin - 1, kFrameImageHeight - y)];
+    if (left)
+        return kEdgeProfile[x];
+    if (atRight)
+        return kEdgeProfile[std::min(kFrameMargin - 1, kFrameImageWidth - x)];
+    return kInside;
+}
+
+} // namespace
+
+void DrawGroupBoxFrame(
+    const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget)
+{
+    static const QPixmap frame = [] {
+        QImage image(kFrameImageWidth, kFrameImageHeight, QImage::Format_ARGB32);
+        for (int y = 0; y < kFrameImageHeight; ++y) {
+            for (int x = 0; x < kFrameImageWidth; ++x)
+                image.setPixel(x, y, framePixel(x, y));
+        }
+        return QPixmap::fromImage(image);
+    }();
+    // Below the title; a box with neither title nor check box has room for none.
+    constexpr int kTopMargin = 3;
+    const auto* box = qobject_cast<const QGroupBox*>(widget);
+    const int top = box != nullptr && !box->isCheckable() && box->title().isEmpty()
+        ? kTopMargin
+        : std::max(
+              style.pixelMetric(QStyle::PM_ExclusiveIndicatorHeight), option->fontMetrics.height())
+            + kTopMargin;
+    qDrawBorderPixmap(painter, option->rect.adjusted(0, top, 0, 0),
+        QMargins(kFrameMargin, kFrameMargin, kFrameMargin, kFrameMargin), frame);
+}
+
+namespace {
+
+// A standard icon of the style, made when it is first drawn. Qt makes them from image files
+// through every image format plug-in it has, and a menu bar asks for one as it is built, for
+// an overflow button that seldom shows.
+class LaterStandardIcon final : public QIconEngine {
+public:
+    LaterStandardIcon(const QStyle* style, QStyle::StandardPixmap which, const QWidget* widget)
+        : m_style(style)
+        , m_which(which)
+        , m_widget(widget)
+    {
+    }
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QSize actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(
+        const QSize& size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size / scale, scale, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    // Asked by layouts long before anything is drawn; the style has every standard icon.
+    bool isNull() override { return m_made && m_icon.isNull(); }
+    QIconEngine* clone() const override
+    {
+        return new LaterStandardIcon(m_style, m_which, m_widget.data());
+    }
+
+private:
+    const QIcon& icon()
+    {
+        if (!m_made) {
+            m_icon = m_style ? m_style->standardIcon(m_which, nullptr, m_widget.data()) : QIcon();
+            m_made = true;
+        }
+        return m_icon;
+    }
+
+    QPointer<const QStyle> m_style;
+    QStyle::StandardPixmap m_which;
+    QPointer<const QWidget> m_widget; // the one asking, which the style may look at
+    QIcon m_icon;
+    bool m_made = false;
+};
+
 // Fusion draws its edges a shade darker than the window, which on a dark panel is no edge at
 // all; these get a light outline of the look's edge colour on top.
 class VantrakStyle final : public QProxyStyle {
@@ -44,10 +198,21 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
+    QIcon standardIcon(
+        StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (option != nullptr)
+            return QProxyStyle::standardIcon(which, option, widget);
+        return QIcon(new LaterStandardIcon(baseStyle(), which, widget));
+    }
+
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
         const QWidget* widget) const override
     {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element == PE_FrameGroupBox)
+            DrawGroupBoxFrame(*this, option, painter, widget);
+        else
+            QProxyStyle::drawPrimitive(element, option, painter, widget);
         switch (element) {
         case PE_IndicatorRadioButton:
         case PE_IndicatorCheckBox:
@@ -160,7 +325,9 @@ void ApplyVantrakLook()
 {
     if (QApplication::style()->objectName() != QLatin1String(kStyleName))
         QApplication::setStyle(MakeVantrakStyle());
-    QApplication::setPalette(VantrakPalette());
+    // A palette set again, even an equal one, goes round every widget.
+    if (const QPalette palette = VantrakPalette(); QApplication::palette() != palette)
+        QApplication::setPalette(palette);
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)

@@ -4,7 +4,10 @@
 #include <QPalette>
 #include <QString>
 
+class QPainter;
 class QStyle;
+class QStyleOption;
+class QWidget;
 
 namespace vantrak {
 
@@ -47,6 +50,11 @@ QString ButtonSheet();
 // Fusion with the look's control edges. A widget with the property "noUnderline" set shows no
 // underlined letter (see GiveClashingLettersToMenuBar).
 QStyle* MakeVantrakStyle();
+// Fusion's frame of a group box (PE_FrameGroupBox), drawn as Fusion draws it but from an image
+// made in code: Fusion's own comes from a PNG, and reading a PNG loads every image format
+// plug-in Qt has.
+void DrawGroupBoxFrame(
+    const QStyle& style, const QStyleOption* option, QPainter* painter, const QWidget* widget);
 // Gives the application the look's style and palette, once.
 void ApplyVantrakLook();
 

@@ -1,6 +1,7 @@
 #include "platform/ui/picturestrip.h"
 
 #include "platform/ui/look.h"
+#include "platform/ui/svgicon.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -13,7 +14,7 @@ PictureStrip PictureStrip::fromPattern(const QString& pattern, int count)
     std::vector<QIcon> cells;
     cells.reserve(static_cast<std::size_t>(std::max(count, 0)));
     for (int i = 0; i < count; ++i)
-        cells.emplace_back(pattern.arg(i));
+        cells.push_back(SvgIcon(pattern.arg(i)));
     return PictureStrip(std::move(cells));
 }
 
@@ -32,7 +33,21 @@ PictureControl::PictureControl(QWidget* parent)
 void PictureControl::setStrip(PictureStrip strip)
 {
     m_strip = std::move(strip);
+    prepareCell();
     update();
+}
+
+void PictureControl::prepareCell()
+{
+    // A control placed but not yet shown has its size already; its picture is drawn meanwhile.
+    if (m_index >= 0 && m_index < m_strip.count())
+        PrepareSvgIcon(m_strip.cell(m_index), size() * devicePixelRatioF());
+}
+
+void PictureControl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    prepareCell();
 }
 
 void PictureControl::setPicture(int index)
@@ -40,6 +55,7 @@ void PictureControl::setPicture(int index)
     if (index == m_index)
         return;
     m_index = index;
+    prepareCell();
     update();
 }
 

@@ -51,6 +51,7 @@ signals:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -58,6 +59,9 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
 
 private:
+    // Has the cell shown drawn ahead, at the control's size (see PrepareSvgIcon).
+    void prepareCell();
+
     PictureStrip m_strip;
     int m_index = -1;
     bool m_clickPending = false; // a press began here and no double click took it

@@ -1,12 +1,14 @@
 #include "player/ui/pictures.h"
 
+#include "platform/ui/svgicon.h"
+
 #include <QString>
 
 namespace vantrak {
 
 QIcon pictureIcon(const char* name)
 {
-    return QIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
+    return SvgIcon(QStringLiteral(":/pictures/%1.svg").arg(QLatin1String(name)));
 }
 
 PictureStrip timeModePictures()

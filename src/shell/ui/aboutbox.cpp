@@ -9,6 +9,7 @@
 #include "platform/ui/fonts.h"
 #include "platform/ui/picturestrip.h"
 #include "platform/ui/services.h"
+#include "platform/ui/svgicon.h"
 #include "platform/ui/twips.h"
 
 #include <QApplication>
@@ -77,7 +78,7 @@ PictureControl* picture(QWidget* parent, const char* name, std::vector<QIcon> ce
 QIcon programIcon()
 {
     const QIcon icon = QApplication::windowIcon();
-    return icon.isNull() ? QIcon(QStringLiteral(":/about/icon.svg")) : icon;
+    return icon.isNull() ? SvgIcon(QStringLiteral(":/about/icon.svg")) : icon;
 }
 
 QFont arial(double points, bool bold, bool italic)
@@ -123,13 +124,13 @@ AboutBox::AboutBox(Services& services, QWidget* mainWindow)
     Picture1 = picture(this, "Picture1", { programIcon() }, { 480, 600, 960, 960 });
     Picture1->setAccessibleName(QStringLiteral("Vantrak"));
     Picture3 = picture(this, "Picture3",
-        { QIcon(QStringLiteral(":/about/p1.svg")), QIcon(QStringLiteral(":/about/p2.svg")) },
+        { SvgIcon(QStringLiteral(":/about/p1.svg")), SvgIcon(QStringLiteral(":/about/p2.svg")) },
         { 5880, 420, 1200, 1200 });
     Picture3->setAccessibleName(QStringLiteral("Magic hat"));
     star2 = picture(
-        this, "star2", { QIcon(QStringLiteral(":/about/star2.svg")) }, { 5760, 300, 600, 600 });
+        this, "star2", { SvgIcon(QStringLiteral(":/about/star2.svg")) }, { 5760, 300, 600, 600 });
     em1 = picture(
-        this, "em1", { QIcon(QStringLiteral(":/about/em1.svg")) }, { 6600, 300, 600, 600 });
+        this, "em1", { SvgIcon(QStringLiteral(":/about/em1.svg")) }, { 6600, 300, 600, 600 });
     star2->hide();
     em1->hide();
 

@@ -11,6 +11,8 @@ namespace {
 // A sound device whose answers the test sets.
 struct ScriptedDevice {
     bool startWorks = true;
+    std::string refusal; // why a start fails, when the sink knows
+    int prepared = 0;
     bool broken = false;
     std::int64_t played = 0;
     std::int64_t written = 0;
@@ -23,11 +25,13 @@ public:
         : m_device(device)
     {
     }
+    void prepare() override { ++m_device.prepared; }
     bool start() override
     {
         ++m_device.starts;
         return m_device.startWorks;
     }
+    std::string refusal() const override { return m_device.refusal; }
     std::int64_t writableBytes() override { return 1 << 20; }
     void write(std::span<const char> bytes) override
     {
@@ -115,6 +119,19 @@ TEST_F(FallbackAudioSinkTest, TellsOncePerLossWhyThereIsNoSound)
     EXPECT_EQ(told,
         (std::vector<std::string> {
             FallbackAudioSink::kNoServer, FallbackAudioSink::kServerGone }));
+}
+
+// A sink that knows why it cannot play (its sound module is missing) has that told, not that
+// no sound server answers; preparing reaches the real sink.
+TEST_F(FallbackAudioSinkTest, TellsTheSinksOwnReasonAndPreparesIt)
+{
+    sink.prepare();
+    EXPECT_EQ(device.prepared, 1);
+    device.startWorks = false;
+    device.refusal = "its sound module vantrak-audio.so is missing";
+    ASSERT_TRUE(sink.start());
+    EXPECT_TRUE(sink.onFallback());
+    EXPECT_EQ(told, (std::vector<std::string> { device.refusal }));
 }
 
 } // namespace

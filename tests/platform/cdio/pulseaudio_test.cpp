@@ -2,7 +2,7 @@
 #include "platform/cdio/cdiodrive.h"
 #include "platform/cdio/digitalplayback.h"
 #include "platform/cdio/imagedisc.h"
-#include "platform/cdio/qtaudiosink.h"
+#include "platform/cdio/qtaudio/qtaudiosink.h"
 #include "testimages.h"
 #include "toneanalysis.h"
 

@@ -1,7 +1,15 @@
 #include "platform/ui/look.h"
 
+#include <QApplication>
+#include <QGroupBox>
+#include <QImage>
+#include <QPainter>
 #include <QPalette>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QStyleOption>
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace vantrak {
 namespace {
@@ -71,6 +79,51 @@ TEST(VantrakLook, EveryTextAndControlHasItsContrast)
         const double ratio = ContrastRatio(pair.front, pair.back);
         EXPECT_GE(ratio, pair.minimum) << pair.front.name().toStdString() << " on "
                                        << pair.back.name().toStdString() << " is " << ratio;
+    }
+}
+
+// The frame the look draws for a group box is Fusion's, pixel for pixel, for boxes of every
+// size, with a title and without, so that not reading Fusion's PNG changes nothing on screen.
+TEST(VantrakLook, DrawsFusionsGroupBoxFrame)
+{
+    const std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
+    QGroupBox titled(QStringLiteral("Titled"));
+    QGroupBox untitled;
+    QGroupBox checkable;
+    checkable.setCheckable(true);
+    struct Case {
+        const char* name;
+        QSize size;
+        const QWidget* widget;
+    };
+    const Case cases[] = {
+        { "no widget", { 240, 120 }, nullptr },
+        { "titled", { 300, 90 }, &titled },
+        { "untitled", { 160, 200 }, &untitled },
+        { "untitled with a check box", { 160, 200 }, &checkable },
+        { "smaller than the image", { 40, 30 }, &titled },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStyleOptionFrame option;
+        option.rect = QRect(QPoint(2, 3), c.size);
+        option.fontMetrics = QFontMetrics(QApplication::font());
+        option.palette = VantrakPalette();
+        option.state = QStyle::State_Enabled;
+        const auto drawn = [&](auto draw) {
+            QImage image(c.size + QSize(8, 8), QImage::Format_ARGB32_Premultiplied);
+            image.fill(QColor(0x1c, 0x1d, 0x21));
+            QPainter painter(&image);
+            draw(painter);
+            return image;
+        };
+        const QImage theirs = drawn([&](QPainter& painter) {
+            fusion->drawPrimitive(QStyle::PE_FrameGroupBox, &option, &painter, c.widget);
+        });
+        const QImage ours = drawn(
+            [&](QPainter& painter) { DrawGroupBoxFrame(*fusion, &option, &painter, c.widget); });
+        EXPECT_EQ(ours, theirs);
+        EXPECT_NE(theirs, drawn([](QPainter&) {})) << "Fusion drew no frame to compare with";
     }
 }
 

@@ -1,4 +1,4 @@
-#include "platform/cdio/qtaudiosink.h"
+#include "platform/cdio/qtaudio/qtaudiosink.h"
 
 #include "platform/cdio/pcm.h"
 

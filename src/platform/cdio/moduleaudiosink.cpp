@@ -1,0 +1,109 @@
+#include "platform/cdio/moduleaudiosink.h"
+
+#include <dlfcn.h>
+#include <system_error>
+
+namespace vantrak {
+
+namespace {
+
+using MakeSink = AudioSink* (*)();
+
+} // namespace
+
+ModuleAudioSink::ModuleAudioSink(std::vector<std::filesystem::path> folders)
+    : m_folders(std::move(folders))
+{
+}
+
+// The module stays loaded: Qt Multimedia's back end keeps threads and objects of its own.
+ModuleAudioSink::~ModuleAudioSink() = default;
+
+void ModuleAudioSink::prepare()
+{
+    const std::lock_guard lock(m_loading);
+    if (m_tried)
+        return;
+    m_tried = true;
+    std::string tried;
+    for (const auto& folder : m_folders) {
+        const std::filesystem::path path = folder / kModuleName;
+        std::error_code error;
+        if (!std::filesystem::exists(path, error))
+            continue;
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            const char* why = dlerror();
+            m_problem = std::string("its sound module could not be loaded (")
+                + (why != nullptr ? why : path.string()) + ")";
+            return;
+        }
+        auto make = reinterpret_cast<MakeSink>(dlsym(module, "vantrak_make_audio_sink"));
+        if (make == nullptr) {
+            m_problem = "its sound module " + path.string() + " is not Vantrak's";
+            return;
+        }
+        m_owned.reset(make());
+        m_sink.store(m_owned.get());
+        return;
+    }
+    m_problem = std::string("its sound module ") + kModuleName + " is missing";
+}
+
+bool ModuleAudioSink::start()
+{
+    prepare();
+    AudioSink* sink = m_sink.load();
+    return sink != nullptr && sink->start();
+}
+
+std::int64_t ModuleAudioSink::writableBytes()
+{
+    AudioSink* sink = m_sink.load();
+    return sink != nullptr ? sink->writableBytes() : 0;
+}
+
+void ModuleAudioSink::write(std::span<const char> bytes)
+{
+    if (AudioSink* sink = m_sink.load())
+        sink->write(bytes);
+}
+
+std::int64_t ModuleAudioSink::playedFrames()
+{
+    AudioSink* sink = m_sink.load();
+    return sink != nullptr ? sink->playedFrames() : 0;
+}
+
+void ModuleAudioSink::stop()
+{
+    if (AudioSink* sink = m_sink.load())
+        sink->stop();
+}
+
+bool ModuleAudioSink::failed()
+{
+    AudioSink* sink = m_sink.load();
+    return sink != nullptr && sink->failed();
+}
+
+std::string ModuleAudioSink::refusal() const
+{
+    const std::lock_guard lock(m_loading);
+    return m_problem;
+}
+
+std::vector<std::filesystem::path> audioModuleFolders()
+{
+    std::vector<std::filesystem::path> folders;
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error) {
+        folders.push_back(program.parent_path());
+        folders.push_back(
+            (program.parent_path() / VANTRAK_AUDIO_MODULE_FROM_BINDIR).lexically_normal());
+    }
+    return folders;
+}
+
+} // namespace vantrak
