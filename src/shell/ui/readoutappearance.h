@@ -95,8 +95,9 @@ public:
 
     // The colour item of number 1..10, nullptr outside.
     QAction* frameColorItem(long number) const;
-    // The number of the checked colour item, 0 when none is.
+    // The number of the colour item the look has checked, 0 when none is.
     int checkedFrameColorNumber() const { return m_look.frameColorNumber; }
+    // The appearance options, as the commands and the exit read them.
     const ReadoutLook& look() const { return m_look; }
 
 private:
