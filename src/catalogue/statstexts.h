@@ -20,11 +20,11 @@ struct StatsInput {
     std::size_t selectedCount = 0;
     std::size_t randomCount = 0;
     int TimeDisplayMode = 1;
-    bool suppressChecked = false; // DoSuppress carries its check mark
+    bool suppressChecked = false; // the option DoSuppress shows
     int timerInterval = 0; // Timer1, ms
     int statusUpdateInterval = 0; // the device's status update, ms
     bool SeekBurstOn = false;
-    bool autoCloseChecked = false; // DoAutoClose carries its check mark
+    bool autoCloseChecked = false; // the option DoAutoClose shows
     long ScanLockInterval = 0; // ms of disc time
     // The identifiers of the disc in the drive; none without a disc.
     std::optional<DiscIds> discIds;

@@ -89,11 +89,11 @@ void CatalogueDialogs::CDisk_Click()
     in.selectedCount = static_cast<std::size_t>(m_controls.Selected->count());
     in.randomCount = static_cast<std::size_t>(m_controls.RandomTracks->count());
     in.TimeDisplayMode = m_model.player.TimeDisplayMode;
-    in.suppressChecked = m_controls.DoSuppress->isChecked();
+    in.suppressChecked = m_model.options.SuppressMessages;
     in.timerInterval = m_controls.Timer1->interval();
     in.statusUpdateInterval = m_controls.Sound->updateInterval();
     in.SeekBurstOn = m_model.options.SeekBurstOn;
-    in.autoCloseChecked = m_controls.DoAutoClose->isChecked();
+    in.autoCloseChecked = m_model.options.AutoCloseOnPlay;
     in.ScanLockInterval = m_model.options.ScanLockInterval;
     in.discIds = DiscIdsOf(m_device.drive().contents());
     STATS stats(StatsTextsOf(in), m_services.pointer, m_controls.window);

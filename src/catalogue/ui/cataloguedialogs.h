@@ -33,8 +33,6 @@ struct CatalogueDialogControls {
     PictureControl* CDisk = nullptr;
     QAction* DoCatalogue = nullptr;
     QAction* DoShowStats = nullptr;
-    QAction* DoSuppress = nullptr;
-    QAction* DoAutoClose = nullptr;
     QRadioButton* Random = nullptr;
     QRadioButton* Specific = nullptr;
     QListWidget* TrackList = nullptr;

@@ -193,9 +193,9 @@ void Music::wireHandlers()
     m_windowActions.connectMenus();
     m_discImageInsert.connectMenus();
     connect(menus.DoExit, &QAction::triggered, this, [this] { close(); });
-    new CatalogueDialogs({ this, Save, CDisk, menus.DoCatalogue, menus.DoShowStats,
-                             menus.DoSuppress, menus.DoAutoClose, Random, Specific, TrackList,
-                             Selected, RandomTracks, TitleName, ArtistName, Timer1, Sound },
+    new CatalogueDialogs(
+        { this, Save, CDisk, menus.DoCatalogue, menus.DoShowStats, Random, Specific, TrackList,
+            Selected, RandomTracks, TitleName, ArtistName, Timer1, Sound },
         *this, m_model, m_device, m_writes, m_services, m_settingsFile, m_discCatalogue,
         m_trackProgramming.selection());
     ConnectDiscExtras({ this, menus.DoLookUpDisc, menus.DoSaveTracks, TrackList, Selected,

@@ -36,20 +36,20 @@ void Music::SaveSettings()
     s.left = std::lround(pixelsToTwips(x()));
     s.SelectionExpanded = m_options.SelectionExpanded;
     s.TimeDisplayMode = m_player.TimeDisplayMode;
-    s.autoCloseChecked = menus.DoAutoClose->isChecked();
+    s.autoCloseChecked = m_options.AutoCloseOnPlay;
     s.IconClockOn = m_options.IconClockOn;
-    s.blackChecked = menus.DoBlack->isChecked();
+    s.blackChecked = m_appearance.look().blackBoxes;
     s.FramesShown = m_options.FramesShown;
     s.tape = tapeChoiceOf(m_programme.Tape);
     s.checkedFrameColor = m_appearance.checkedFrameColorNumber();
     s.SuppressMessages = m_options.SuppressMessages;
     s.ScanLockInterval = m_options.ScanLockInterval;
-    s.arialChecked = menus.DoArial->isChecked();
+    s.arialChecked = m_appearance.look().face == NumericFont::Arial;
     // Standby runs the tick at its blink pace; the interval to keep is the one it saved.
     s.timerInterval = m_player.StandbyActive ? m_player.SavedTimerInterval : Timer1->interval();
     s.statusUpdateInterval = Sound->updateInterval();
-    s.seekBurstChecked = menus.DoSeekBurst->isChecked();
-    s.autoRestartChecked = menus.DoAutoRestart->isChecked();
+    s.seekBurstChecked = m_options.SeekBurstOn;
+    s.autoRestartChecked = m_options.AutoRestartAfterStandby;
     if (vantrak::SaveSettings(m_settingsFile, s))
         return;
 

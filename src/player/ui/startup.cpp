@@ -140,10 +140,7 @@ void Startup::applyTiming(const StartupSettings& settings)
 
 void Startup::applyMenuChecks(const StartupSettings& settings)
 {
-    m_writes.setChecked(m_menus.DoItalic, settings.italic);
-    QFont font = m_controls.Status->font();
-    font.setItalic(settings.italic);
-    m_controls.Status->setFont(font);
+    m_peers.appearance.ShowItalic(settings.italic);
     m_writes.setChecked(m_menus.DoAutoClose, settings.AutoCloseOnPlay);
     m_model.options.AutoCloseOnPlay = settings.AutoCloseOnPlay;
 }

@@ -153,27 +153,30 @@ void ReadoutAppearance::applyNumericFont(NumericFont font)
 
 void ReadoutAppearance::DoIconOn_Click()
 {
-    const bool on = !m_menus.DoIconOn->isChecked();
+    const bool on = !m_options.IconClockOn;
     m_writes.setChecked(m_menus.DoIconOn, on);
     m_options.IconClockOn = on;
 }
 
+void ReadoutAppearance::ShowItalic(bool italic)
+{
+    m_look.italic = italic;
+    m_writes.setChecked(m_menus.DoItalic, italic);
+    setItalic(m_controls.Status, italic);
+}
+
 void ReadoutAppearance::DoItalic_Click()
 {
-    const bool italic = !m_menus.DoItalic->isChecked();
+    const bool italic = !m_look.italic;
     // Written at once: this option is not part of the settings saved at exit.
     WriteItalicDisplays(m_settings, italic);
-    setItalic(m_controls.Status, italic);
-    m_writes.setChecked(m_menus.DoItalic, italic);
-    if (m_menus.DoDigital->isChecked())
-        ApplyDigitalFont();
-    else
-        ApplyArialFont();
+    ShowItalic(italic);
+    applyNumericFont(m_look.face);
 }
 
 void ReadoutAppearance::DoBlack_Click()
 {
-    if (m_menus.DoBlack->isChecked())
+    if (m_look.blackBoxes)
         SetReadoutBoxes(false, kGreyBox);
     else
         SetReadoutBoxes(true, kBlackBox);
@@ -181,7 +184,7 @@ void ReadoutAppearance::DoBlack_Click()
 
 void ReadoutAppearance::DoShow_Click()
 {
-    const bool shown = !m_menus.DoShow->isChecked();
+    const bool shown = !m_options.FramesShown;
     if (!shown)
         WriteShowFrames(m_settings, false);
     applyFrames(shown);
@@ -208,24 +211,16 @@ void ReadoutAppearance::DoDigital_Click()
 
 void ReadoutAppearance::CheckFrameColorItem(long number)
 {
+    m_look.frameColorNumber = CheckedFrameColorNumber(number);
     for (const auto& item : kFrameColorItems)
-        m_writes.setChecked(frameColorItem(item.number), item.number == number);
+        m_writes.setChecked(frameColorItem(item.number), item.number == m_look.frameColorNumber);
     SaveFrameColor();
     m_panel.setBusy(false);
 }
 
-int ReadoutAppearance::checkedFrameColorNumber() const
-{
-    for (const auto& item : kFrameColorItems) {
-        if (frameColorItem(item.number)->isChecked())
-            return item.number;
-    }
-    return 0;
-}
-
 void ReadoutAppearance::SaveFrameColor()
 {
-    vantrak::SaveFrameColor(m_settings, checkedFrameColorNumber());
+    vantrak::SaveFrameColor(m_settings, m_look.frameColorNumber);
 }
 
 void ReadoutAppearance::DrawReadoutFrames(std::uint32_t bgr)
@@ -239,6 +234,7 @@ void ReadoutAppearance::DrawReadoutFrames(std::uint32_t bgr)
 
 void ReadoutAppearance::SetReadoutBoxes(bool black, std::uint32_t bgr)
 {
+    m_look.blackBoxes = black;
     m_writes.setChecked(m_menus.DoBlack, black);
     for (QLabel* readout :
         { m_controls.Counter, m_controls.ReadOut, m_controls.Status, m_controls.CurrentTrack })
@@ -247,18 +243,18 @@ void ReadoutAppearance::SetReadoutBoxes(bool black, std::uint32_t bgr)
 
 void ReadoutAppearance::ApplyArialFont()
 {
+    m_look.face = NumericFont::Arial;
     m_writes.setChecked(m_menus.DoDigital, false);
     m_writes.setChecked(m_menus.DoArial, true);
-    const QFont font
-        = faceFor(NumericReadoutFont(NumericFont::Arial, m_menus.DoItalic->isChecked()));
+    const QFont font = faceFor(NumericReadoutFont(NumericFont::Arial, m_look.italic));
     for (QLabel* readout : { m_controls.Counter, m_controls.ReadOut, m_controls.CurrentTrack })
         setFont(readout, font);
 }
 
 void ReadoutAppearance::ApplyDigitalFont()
 {
-    const QFont font
-        = faceFor(NumericReadoutFont(NumericFont::Digital, m_menus.DoItalic->isChecked()));
+    m_look.face = NumericFont::Digital;
+    const QFont font = faceFor(NumericReadoutFont(NumericFont::Digital, m_look.italic));
     m_writes.setChecked(m_menus.DoDigital, true);
     m_writes.setChecked(m_menus.DoArial, false);
     for (QLabel* readout : { m_controls.Counter, m_controls.ReadOut, m_controls.CurrentTrack })

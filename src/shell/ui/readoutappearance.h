@@ -30,13 +30,25 @@ struct ReadoutAppearanceControls {
     QLabel* ArtistName = nullptr;
 };
 
+// The appearance options the group keeps beside the model's: what the Settings menu's items
+// show. The items start checked as built (italic, black boxes) and with neither face checked,
+// which the commands took for Arial.
+struct ReadoutLook {
+    bool italic = true;
+    NumericFont face = NumericFont::Arial;
+    bool blackBoxes = true;
+    // The Frame Colors item checked, 1..10, or 0 for none.
+    int frameColorNumber = 0;
+};
+
 // How the four readouts on Picture6 look, and the Settings menu options that change it: the
 // numeric face, italic readouts, black or grey boxes, coloured frames and the icon clock.
 // It never changes what the readouts say.
 //
-// Check marks are the option state, as the menus show it. The options that are written the
-// moment they change (italic, frames, frame colour) write their key here; the others are
-// saved with the window's settings when it closes.
+// The commands decide from the options (the icon clock and frames in the model's options, the
+// rest in the look kept here) and write the check marks from them. The options that are
+// written the moment they change (italic, frames, frame colour) write their key here; the
+// others are saved with the window's settings when it closes.
 class ReadoutAppearance final {
 public:
     // `settings` is the window's settings file.
@@ -56,6 +68,9 @@ public:
     void LayOutReadouts();
     // The load's last appearance step: frame colour, boxes, frames and numeric face.
     void ApplyReadoutAppearance();
+
+    // The italic option as the load reads it: its check mark and the Status readout's style.
+    void ShowItalic(bool italic);
 
     // The menu commands, as if the item was clicked.
     void DoIconOn_Click();
@@ -80,8 +95,10 @@ public:
 
     // The colour item of number 1..10, nullptr outside.
     QAction* frameColorItem(long number) const;
-    // The number of the checked colour item, 0 when none is.
-    int checkedFrameColorNumber() const;
+    // The number of the colour item the look has checked, 0 when none is.
+    int checkedFrameColorNumber() const { return m_look.frameColorNumber; }
+    // The appearance options, as the commands and the exit read them.
+    const ReadoutLook& look() const { return m_look; }
 
 private:
     void applyFrameColor(const FrameSettings& frames);
@@ -94,6 +111,7 @@ private:
     const ProfileFile& m_settings;
     PlayerPanel& m_panel;
     ReadoutAppearanceControls m_controls;
+    ReadoutLook m_look;
 };
 
 } // namespace vantrak

@@ -27,14 +27,14 @@ void WindowActions::connectMenus()
 
 void WindowActions::DoAutoClose_Click()
 {
-    const bool on = !m_menus.DoAutoClose->isChecked();
+    const bool on = !m_options.AutoCloseOnPlay;
     m_writes.setChecked(m_menus.DoAutoClose, on);
     m_options.AutoCloseOnPlay = on;
 }
 
 void WindowActions::DoSuppress_Click()
 {
-    const bool on = !m_menus.DoSuppress->isChecked();
+    const bool on = !m_options.SuppressMessages;
     m_writes.setChecked(m_menus.DoSuppress, on);
     m_options.SuppressMessages = on;
 }

@@ -18,8 +18,8 @@ public:
     // Connects the Window Actions items that toggle an option.
     void connectMenus();
 
-    // Each flips its check mark and sets its option to the new mark. Neither is written at
-    // once; the window's settings keep them when it closes.
+    // Each flips its option and shows it in its check mark. Neither is written at once; the
+    // window's settings keep them when it closes.
     void DoAutoClose_Click();
     void DoSuppress_Click();
 

@@ -198,6 +198,22 @@ TEST_F(StatsWindowTest, TheScanLockValue)
     }
 }
 
+// The two window options are shown as the window holds them, not as their check marks say.
+TEST_F(StatsWindowTest, TheWindowOptionsAsTheWindowHoldsThem)
+{
+    startWithDisc(test::DiscA());
+    for (const bool on : { true, false }) {
+        SCOPED_TRACE(on ? "suppress_on" : "auto_close_on");
+        music->options().SuppressMessages = on;
+        music->options().AutoCloseOnPlay = !on;
+        music->menus.DoSuppress->setChecked(!on);
+        music->menus.DoAutoClose->setChecked(on);
+        openStats();
+        EXPECT_EQ(shown["SM"], on ? "On" : "Off");
+        EXPECT_EQ(shown["AutoClose"], on ? "Off" : "On");
+    }
+}
+
 TEST_F(StatsWindowTest, TheSensitivityPairAsTheWindowHoldsIt)
 {
     writeSetting("Timing", "Sensitivity", "300");

@@ -5,6 +5,7 @@
 
 #include <QMenu>
 #include <cmath>
+#include <functional>
 
 namespace vantrak {
 namespace {
@@ -182,6 +183,42 @@ TEST_F(MenusTest, AutoCloseAndSuppressFlipTheirCheckAndOption)
     closeWindow();
     EXPECT_EQ(rawValue("Position", "AutoClose"), "-1");
     EXPECT_EQ(rawValue("Readouts", "Suppress"), "-1");
+}
+
+// Each toggle flips the option it shows, whatever its check mark says, and then shows the new
+// option in the mark.
+TEST_F(MenusTest, TogglesFlipTheirOptionNotTheirCheckMark)
+{
+    startEmpty();
+    struct Case {
+        const char* name;
+        QAction* item;
+        std::function<bool(Music&)> option;
+    };
+    const Case cases[] = {
+        { "auto_close", music->menus.DoAutoClose,
+            [](Music& m) { return m.options().AutoCloseOnPlay; } },
+        { "suppress", music->menus.DoSuppress,
+            [](Music& m) { return m.options().SuppressMessages; } },
+        { "icon_clock", music->menus.DoIconOn, [](Music& m) { return m.options().IconClockOn; } },
+        { "frames", music->menus.DoShow, [](Music& m) { return m.options().FramesShown; } },
+        { "auto_restart", music->menus.DoAutoRestart,
+            [](Music& m) { return m.options().AutoRestartAfterStandby; } },
+        { "italic", music->menus.DoItalic, [](Music& m) { return m.appearance().look().italic; } },
+        { "black", music->menus.DoBlack,
+            [](Music& m) { return m.appearance().look().blackBoxes; } },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int round = 0; round < 2; ++round) {
+            const bool before = c.option(*music);
+            // A mark that disagrees with its option (written by anyone but the handler).
+            c.item->setChecked(!before);
+            c.item->trigger();
+            EXPECT_EQ(c.option(*music), !before);
+            EXPECT_EQ(c.item->isChecked(), !before);
+        }
+    }
 }
 
 } // namespace

@@ -277,5 +277,39 @@ TEST_F(ReadoutAppearanceTest, IconClockOptionFollowsItsCheck)
     EXPECT_EQ(rawValue("IconClock", "On"), " 0");
 }
 
+// The face, the boxes and the frame colour are options the appearance keeps: marks written
+// by anyone else do not change what the commands and the exit take them to be.
+TEST_F(ReadoutAppearanceTest, CommandsGoByTheLookNotByStrayCheckMarks)
+{
+    settings().write("Readouts", "Numeric", "0");
+    settings().write("Colors", "Frames", "4");
+    settings().write("Readouts", "Black", "-1");
+    startEmpty();
+    const QString arial = fontByFaceName("Arial", kReadoutPointSize).family();
+    ASSERT_EQ(music->Counter->font().family(), arial);
+    music->menus.DoDigital->setChecked(true);
+    music->menus.DoArial->setChecked(false);
+    music->menus.DoRed->setChecked(false);
+    music->menus.DoGreen->setChecked(true);
+    music->menus.DoBlack->setChecked(false);
+
+    // Italic keeps the Arial face the readouts have, and shows it again.
+    music->menus.DoItalic->trigger();
+    EXPECT_EQ(music->Counter->font().family(), arial);
+    EXPECT_TRUE(music->menus.DoArial->isChecked());
+    EXPECT_FALSE(music->menus.DoDigital->isChecked());
+
+    // The boxes are black, so the command makes them grey.
+    music->menus.DoBlack->trigger();
+    EXPECT_EQ(backOf(music->Counter), colorFromBgr(kGreyBox));
+    EXPECT_FALSE(music->menus.DoBlack->isChecked());
+    music->menus.DoBlack->setChecked(true);
+
+    closeWindow();
+    EXPECT_EQ(rawValue("Colors", "Frames"), " 4");
+    EXPECT_EQ(rawValue("Readouts", "Numeric"), "0");
+    EXPECT_EQ(rawValue("Readouts", "Black"), "0");
+}
+
 } // namespace
 } // namespace vantrak

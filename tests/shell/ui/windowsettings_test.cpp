@@ -212,7 +212,9 @@ TEST_F(ShellWindowTest, EveryOptionSurvivesARestart)
     music->options().ScanLockInterval = 4700;
     music->Timer1->setInterval(450);
     music->Sound->setUpdateInterval(1200);
+    music->options().SeekBurstOn = true;
     music->menus.DoSeekBurst->setChecked(true);
+    music->options().AutoRestartAfterStandby = false;
     music->menus.DoAutoRestart->setChecked(false);
 
     restart();
@@ -242,6 +244,42 @@ TEST_F(ShellWindowTest, EveryOptionSurvivesARestart)
     restart();
     closeWindow();
     EXPECT_EQ(settingsBytes(), once);
+}
+
+// The exit saves the options the window holds; a check mark that disagrees (written by
+// anyone but the option's own command) is not what is kept.
+TEST_F(ShellWindowTest, TheExitSavesTheOptionsNotTheirCheckMarks)
+{
+    startEmpty();
+    music->options().SeekBurstOn = true;
+    music->menus.DoSeekBurst->setChecked(true);
+    music->menus.DoAutoClose->trigger();
+    struct Case {
+        const char* name;
+        QAction* item;
+        const char* section;
+        const char* key;
+    };
+    const Case cases[] = {
+        { "auto_close", music->menus.DoAutoClose, "Position", "AutoClose" },
+        { "black", music->menus.DoBlack, "Readouts", "Black" },
+        { "arial", music->menus.DoArial, "Readouts", "Numeric" },
+        { "seek_burst", music->menus.DoSeekBurst, "Timing", "SeekBurst" },
+        { "auto_restart", music->menus.DoAutoRestart, "Standby", "AutoS" },
+    };
+    // What the exit writes while every mark agrees with its option.
+    music->SaveSettings();
+    std::vector<QByteArray> agreed;
+    for (const auto& c : cases)
+        agreed.push_back(rawValue(c.section, c.key));
+
+    for (const auto& c : cases)
+        c.item->setChecked(!c.item->isChecked());
+    closeWindow();
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(rawValue(cases[i].section, cases[i].key), agreed[i]);
+    }
 }
 
 TEST_F(ShellWindowTest, SettingsAreSavedOnEveryPathThatEndsTheProgram)
