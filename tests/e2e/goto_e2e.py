@@ -51,7 +51,17 @@ def main():
         return pids
 
     def copies_of_mixer():
-        return len(mixer_processes())
+        # The shell forks for each sleep; until the fork runs sleep it has the script's command
+        # line too. A copy is a mixer process whose parent is not one.
+        pids = mixer_processes()
+
+        def parent(pid):
+            try:
+                with open("/proc/%d/stat" % pid) as f:
+                    return int(f.read().rsplit(")", 1)[1].split()[1])
+            except (OSError, IndexError, ValueError):
+                return None
+        return sum(1 for pid in pids if parent(pid) not in pids)
 
     proc = subprocess.Popen([program, "--simulate", "0:40 0:40 0:06 0:40"], cwd=home, env=env)
     try:
