@@ -124,7 +124,9 @@ int reap(pid_t pid)
 
 } // namespace
 
-IsolatedResult runIsolated(
+namespace {
+
+IsolatedResult runOnce(
     const std::function<bool(std::string* text)>& work, const IsolationLimits& limits)
 {
     IsolatedResult result;
@@ -172,6 +174,23 @@ IsolatedResult runIsolated(
     } else if (status >= 0 && WIFEXITED(status)) {
         result.text = "exit status " + std::to_string(WEXITSTATUS(status));
     }
+    return result;
+}
+
+} // namespace
+
+IsolatedResult runIsolated(
+    const std::function<bool(std::string* text)>& work, const IsolationLimits& limits)
+{
+    IsolatedResult result = runOnce(work, limits);
+    // The address sanitizer of our toolchain takes no lock of its allocator across a fork: a
+    // copy forked while another thread is inside the allocator (the window being built while
+    // the drive opens its image) waits for that lock for ever. glibc's own allocator is safe
+    // across a fork. Such a hang says nothing about the work, so a sanitized build tries again
+    // in a fresh copy.
+    for (int retry = 0; kSanitized && retry < 2 && result.outcome == IsolatedOutcome::TimedOut;
+         ++retry)
+        result = runOnce(work, limits);
     return result;
 }
 
