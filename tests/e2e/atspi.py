@@ -53,6 +53,21 @@ def walk(node):
             yield from walk(child)
 
 
+def alert(app, containing=""):
+    """A message box of `app` with a line that contains `containing`, or None. A box that goes
+    away while we look (the one before it, just answered) is passed over."""
+    for i in range(app.childCount):
+        try:
+            node = app.getChildAtIndex(i)
+            if node is None or node.getRole() != pyatspi.ROLE_ALERT:
+                continue
+            if any(containing in (text_of(part) or "") for part in walk(node)):
+                return node
+        except Exception:
+            continue
+    return None
+
+
 def by_description(root, description):
     """The first accessible whose description is `description` (our controls' names)."""
     for node in walk(root):

@@ -28,6 +28,7 @@ def main():
     if reason:
         print(reason + ": skipped")
         return session.SKIP
+    import atspi
     from atspi import application, by_description, by_role_and_name, press, text_of, wait_for
     import pyatspi
 
@@ -162,13 +163,7 @@ def main():
                  or (app_name.queryText().getText(0, -1) == mixer), 5)
         press(by_description(setup, "Save"))
 
-        def refusal():
-            for node in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                if node is not None and node.getRole() == pyatspi.ROLE_ALERT:
-                    return node
-            return None
-
-        alert = wait_for("the refusal", refusal, 10)
+        alert = wait_for("the refusal", lambda: atspi.alert(app), 10)
         from atspi import walk
         assert any("it cannot be running" in (node.name or "") for node in walk(alert)), \
             "another message: %s" % [node.name for node in walk(alert)]

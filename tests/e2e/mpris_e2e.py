@@ -160,23 +160,13 @@ def main():
         # Quit goes through the window's own close and its questions.
         desktop.call("Quit", None, "org.mpris.MediaPlayer2")
 
-        def alert_with(text):
-            for node in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                try:
-                    if node is None or node.getRole() != pyatspi.ROLE_ALERT:
-                        continue
-                    for label in (n for n in __import__("atspi").walk(node)):
-                        if text in (text_of(label) or ""):
-                            return node
-                except GLib.Error:  # the box before it, gone while we looked
-                    continue
-            return None
+        from atspi import alert
 
         keep = wait_for("the keep-playing question",
-                        lambda: alert_with("keep playing after Vantrak closes"), 15)
+                        lambda: alert(app, "keep playing after Vantrak closes"), 15)
         press(wait_for("its No", lambda: by_role_and_name(keep, pyatspi.ROLE_PUSH_BUTTON, "&No")
                        or by_role_and_name(keep, pyatspi.ROLE_PUSH_BUTTON, "No")))
-        eject = wait_for("the eject question", lambda: alert_with("Eject the CD now?"), 15)
+        eject = wait_for("the eject question", lambda: alert(app, "Eject the CD now?"), 15)
         press(wait_for("its No", lambda: by_role_and_name(eject, pyatspi.ROLE_PUSH_BUTTON, "&No")
                        or by_role_and_name(eject, pyatspi.ROLE_PUSH_BUTTON, "No")))
         code = proc.wait(timeout=20)

@@ -25,6 +25,7 @@ def main():
     if reason:
         print(reason + ": skipped")
         return session.SKIP
+    import atspi
     from atspi import application, by_description, by_role_and_name, press, text_of, walk, wait_for
     import pyatspi
 
@@ -40,18 +41,9 @@ def main():
 
         press(by_description(music, "Play"))
 
-        def sound_message():
-            for i in range(app.childCount):
-                node = app.getChildAtIndex(i)
-                if node is None or node.getRole() != pyatspi.ROLE_ALERT:
-                    continue
-                for part in walk(node):
-                    name = text_of(part) or ""
-                    if name.startswith(MESSAGE):
-                        return node, name
-            return None
-
-        alert, text = wait_for("the sound message", sound_message, 20)
+        alert = wait_for("the sound message", lambda: atspi.alert(app, MESSAGE), 20)
+        text = next(name for name in (text_of(part) or "" for part in walk(alert))
+                    if name.startswith(MESSAGE))
         assert "PulseAudio or PipeWire" in text, text
         assert "pactl info" in text, text
         press(wait_for("its OK button",
@@ -67,7 +59,7 @@ def main():
         wait_for("PAUSED", lambda: text_of(status) == "PAUSED")
         press(by_description(music, "Play"))
         wait_for("PLAYING again", lambda: (text_of(status) or "").startswith("PLAYING"))
-        assert sound_message() is None, "the message came twice"
+        assert atspi.alert(app, MESSAGE) is None, "the message came twice"
 
         errors.flush()
         errors.seek(0)

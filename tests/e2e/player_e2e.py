@@ -23,6 +23,7 @@ def main():
     if reason:
         print(reason + ": skipped")
         return session.SKIP
+    import atspi
     from atspi import (application, by_description, by_role_and_name, press, screenshot,
                        text_of, wait_for)
     import pyatspi
@@ -56,13 +57,7 @@ def main():
             subprocess.run(["xdotool", "windowactivate", "--sync", wid[0]], env=env)
         subprocess.run(["xdotool", "key", "alt+F4"], env=env)
 
-        def eject_question():
-            for node in (app.getChildAtIndex(i) for i in range(app.childCount)):
-                if node is not None and node.getRole() == pyatspi.ROLE_ALERT:
-                    return node
-            return None
-
-        alert = wait_for("the eject question", eject_question, 15)
+        alert = wait_for("the eject question", lambda: atspi.alert(app), 15)
         press(wait_for("its No button",
                        lambda: by_role_and_name(alert, pyatspi.ROLE_PUSH_BUTTON, "&No")
                        or by_role_and_name(alert, pyatspi.ROLE_PUSH_BUTTON, "No")))
