@@ -16,13 +16,12 @@ struct Tape {
     std::u16string_view caption; // the third line of FitCap
     long seconds;
     std::u16string_view text;
-    std::u16string_view settingValue;
 };
 
 constexpr std::array<Tape, 3> kTapes { {
-    { TapeLength::Thirty, u"30 Mi&n", 1800, u"a 30 minute tape!", u"1" },
-    { TapeLength::FortyFive, u"45 Mi&n", 2700, u"a 45 minute tape!", u"2" },
-    { TapeLength::Sixty, u"60 Mi&n", 3600, u"a 60 minute tape!", u"3" },
+    { TapeLength::Thirty, u"30 Mi&n", 1800, u"a 30 minute tape!" },
+    { TapeLength::FortyFive, u"45 Mi&n", 2700, u"a 45 minute tape!" },
+    { TapeLength::Sixty, u"60 Mi&n", 3600, u"a 60 minute tape!" },
 } };
 
 struct Names {
@@ -42,15 +41,6 @@ Names namesFor(SelectionOption option)
         break;
     }
     return { u"the Entire Track Range", u"Track Range", u"Range of Tracks" };
-}
-
-const Tape* tapeOf(std::u16string_view fitCaption)
-{
-    for (const auto& tape : kTapes) {
-        if (fitCaption == FitCaption(tape.length))
-            return &tape;
-    }
-    return nullptr;
 }
 
 const Tape& tapeFor(TapeLength length)
@@ -91,13 +81,6 @@ std::span<const std::u16string> measuredEntries(const MeasuredList& list)
 std::u16string FitCaption(TapeLength length)
 {
     return u"Fit\r\nto\r\n" + std::u16string(tapeFor(length).caption) + u"\r\nTape?";
-}
-
-std::optional<TapeLength> TapeLengthOf(std::u16string_view fitCaption)
-{
-    if (const Tape* tape = tapeOf(fitCaption))
-        return tape->length;
-    return std::nullopt;
 }
 
 std::vector<long> TapeSecondsOf(const MeasuredList& list)

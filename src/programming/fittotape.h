@@ -18,8 +18,6 @@ namespace vantrak {
 
 // The four lines "Fit", "to", "30 Mi&n" (or 45, 60), "Tape?", joined by CR LF.
 std::u16string FitCaption(TapeLength length);
-// None when the caption is not one of the three.
-std::optional<TapeLength> TapeLengthOf(std::u16string_view fitCaption);
 
 // The caption is greyed while a check runs, then black again (&HBBGGRR).
 constexpr std::uint32_t kFitCaptionBusyColor = 0x808080;

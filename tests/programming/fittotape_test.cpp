@@ -23,9 +23,7 @@ TEST(FitCaption, HoldsTheTapeLength)
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.setting.begin(), c.setting.end()));
         EXPECT_EQ(FitCaption(c.length), c.caption);
-        EXPECT_EQ(TapeLengthOf(c.caption), c.length);
     }
-    EXPECT_EQ(TapeLengthOf(u"Fit to 30 Min Tape?"), std::nullopt);
 }
 
 class ListTotals : public ::testing::Test {
