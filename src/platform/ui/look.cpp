@@ -1,5 +1,7 @@
 #include "platform/ui/look.h"
 
+#include "platform/ui/keycap.h"
+
 #include <QApplication>
 #include <QGroupBox>
 #include <QIconEngine>
@@ -198,12 +200,63 @@ public:
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 
+    int pixelMetric(
+        PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        // A key cap's padding is its margin.
+        if (metric == PM_ButtonMargin && IsKeyCap(widget))
+            return 0;
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+
     QIcon standardIcon(
         StandardPixmap which, const QStyleOption* option, const QWidget* widget) const override
     {
         if (option != nullptr)
             return QProxyStyle::standardIcon(which, option, widget);
         return QIcon(new LaterStandardIcon(baseStyle(), which, widget));
+    }
+
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+        const QWidget* widget) const override
+    {
+        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+        if (button != nullptr && IsKeyCap(widget)) {
+            switch (element) {
+            case CE_PushButton:
+                drawKeyCap(*button, painter, widget);
+                return;
+            case CE_PushButtonBevel:
+                DrawKeyCapPanel(*button, painter);
+                return;
+            case CE_PushButtonLabel: {
+                QStyleOptionButton label(*button);
+                SetKeyCapLabelColours(label, label.palette);
+                QProxyStyle::drawControl(element, &label, painter, widget);
+                return;
+            }
+            default:
+                break;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+
+    QRect subElementRect(
+        SubElement element, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if ((element == SE_PushButtonContents || element == SE_PushButtonFocusRect)
+            && IsKeyCap(widget))
+            return KeyCapContents(*option);
+        return QProxyStyle::subElementRect(element, option, widget);
+    }
+
+    QSize sizeFromContents(ContentsType type, const QStyleOption* option, const QSize& contents,
+        const QWidget* widget) const override
+    {
+        if (type == CT_PushButton && IsKeyCap(widget))
+            return KeyCapSize(*option, contents);
+        return QProxyStyle::sizeFromContents(type, option, contents, widget);
     }
 
     void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
@@ -229,6 +282,23 @@ public:
     }
 
 private:
+    // The cap, its label inside the padding, and Fusion's focus frame over the label once the
+    // keyboard has moved the focus.
+    void drawKeyCap(
+        const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const
+    {
+        drawControl(CE_PushButtonBevel, &button, painter, widget);
+        QStyleOptionButton label(button);
+        label.rect = KeyCapContents(button);
+        drawControl(CE_PushButtonLabel, &label, painter, widget);
+        if (button.state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(button);
+            focus.rect = KeyCapContents(button);
+            drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    }
+
     static void outline(PrimitiveElement element, const QStyleOption* option, QPainter* painter)
     {
         const bool enabled = option->state & State_Enabled;
@@ -248,11 +318,6 @@ private:
         painter->restore();
     }
 };
-
-QString css(const QColor& color)
-{
-    return color.name(QColor::HexRgb);
-}
 
 } // namespace
 
@@ -293,27 +358,6 @@ QPalette VantrakPalette()
     p.setColor(QPalette::Inactive, QPalette::Highlight, c.highlight);
     p.setColor(QPalette::Inactive, QPalette::HighlightedText, c.highlightedText);
     return p;
-}
-
-QString ButtonSheet()
-{
-    const LookColors& c = Look();
-    return QStringLiteral(R"(
-QPushButton {
-    color: %1;
-    background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %2, stop:0.5 %3, stop:1 %4);
-    border: 1px solid %5;
-    border-radius: 4px;
-    padding: 2px 6px;
-}
-QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %6, stop:0.5 %2, stop:1 %3); }
-QPushButton:pressed { background: %7; border-color: %8; }
-QPushButton:focus { border: 2px solid %8; }
-QPushButton:disabled { color: %9; background: %10; border-color: %11; }
-)")
-        .arg(css(c.buttonText), css(c.faceTop), css(c.face), css(c.faceBottom), css(c.edge),
-            css(c.faceHover), css(c.facePressed), css(c.accent), css(c.disabledText))
-        .arg(css(c.faceDisabled), css(c.edgeDisabled));
 }
 
 QStyle* MakeVantrakStyle()

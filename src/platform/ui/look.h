@@ -45,10 +45,9 @@ const LookColors& Look();
 
 // The palette every window uses.
 QPalette VantrakPalette();
-// The raised key caps of the panel's push buttons, as a style sheet for one button.
-QString ButtonSheet();
-// Fusion with the look's control edges. A widget with the property "noUnderline" set shows no
-// underlined letter (see GiveClashingLettersToMenuBar).
+// Fusion with the look's control edges, and the panel's key caps for the push buttons marked
+// as such (see keycap.h). A widget with the property "noUnderline" set shows no underlined
+// letter (see GiveClashingLettersToMenuBar).
 QStyle* MakeVantrakStyle();
 // Fusion's frame of a group box (PE_FrameGroupBox), drawn as Fusion draws it but from an image
 // made in code: Fusion's own comes from a PNG, and reading a PNG loads every image format

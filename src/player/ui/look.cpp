@@ -2,6 +2,7 @@
 
 #include "platform/ui/look.h"
 
+#include "platform/ui/keycap.h"
 #include "player/ui/music.h"
 
 #include <QPushButton>
@@ -13,11 +14,9 @@ void Music::applyLook()
     // One look for the whole program: the dialogs, menus and boxes take the panel's palette.
     ApplyVantrakLook();
     setPalette(VantrakPalette());
-    // The sheet goes on each button alone: a sheet on the window would take the palette from
-    // every label, whose colours the window sets itself.
-    const QString sheet = ButtonSheet();
+    // The panel's buttons are raised key caps; the dialogs' keep the plain look.
     for (auto* button : findChildren<QPushButton*>())
-        button->setStyleSheet(sheet);
+        MakeKeyCap(button);
 }
 
 } // namespace vantrak
