@@ -283,7 +283,8 @@ public:
 
 private:
     // The cap, its label inside the padding, and Fusion's focus frame over the label once the
-    // keyboard has moved the focus.
+    // keyboard has moved the focus. Fusion would place the label and the frame by its own
+    // rectangles, which are not the cap's.
     void drawKeyCap(
         const QStyleOptionButton& button, QPainter* painter, const QWidget* widget) const
     {

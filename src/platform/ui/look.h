@@ -2,7 +2,6 @@
 
 #include <QColor>
 #include <QPalette>
-#include <QString>
 
 class QPainter;
 class QStyle;
