@@ -1,7 +1,12 @@
 #include "platform/ui/fonts.h"
 
+#include "platform/isolated.h"
+
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
 #include <QStringList>
+#include <QThreadPool>
 
 namespace vantrak {
 
@@ -36,6 +41,20 @@ bool digitalFaceAvailable()
 {
     return QFontDatabase::families().contains(
         QString::fromLatin1(kDigitalFamily), Qt::CaseInsensitive);
+}
+
+void PrepareFonts(const QList<QFont>& fonts)
+{
+    if (!ThreadsMayRunBesideForks())
+        return;
+    QThreadPool::globalInstance()->start([fonts] {
+        QFontDatabase::families();
+        // Measured on an image of its own, so the thread asks nothing of the screens. The face
+        // loaded here stays with this thread; the stand-ins found are shared.
+        const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+        for (const QFont& font : fonts)
+            QFontMetrics(font, &device).height();
+    });
 }
 
 } // namespace vantrak
