@@ -26,10 +26,7 @@
 #include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
-#include <fontconfig/fontconfig.h>
-#include <thread>
 #include <QDBusConnection>
-#include <QFontDatabase>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
@@ -121,9 +118,10 @@ int RunVantrak(int argc, char** argv)
         std::fprintf(stderr, "vantrak: %s\n", problem.c_str());
         return 1;
     }
-    std::thread fontconfig([] { FcInit(); });
+    // The font system reads its configuration meanwhile: the first text would wait for it.
+    FontConfigurationReading fontConfiguration;
     QApplication app(argc, argv);
-    fontconfig.join();
+    fontConfiguration.finish();
     // Qt paints large areas on threads of its pool, one for each core; the window's fills are
     // small, and every thread has a stack and a heap of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
@@ -157,12 +155,9 @@ int RunVantrak(int argc, char** argv)
         line, clock, [&soundProblem](const std::string& why) { soundProblem.report(why); });
     CdioDrive* images = chosen.images;
     CdDevice device(std::move(chosen.drive));
-    // The fonts the window shows first, looked up meanwhile (the first text would wait for the
-    // font list otherwise), and the session bus the media interface and accessibility use.
-    QFont italicArial = fontByFaceName(QStringLiteral("Arial"), 8);
-    italicArial.setItalic(true);
-    PrepareFonts({ QApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont),
-        fontByFaceName(QStringLiteral("Arial"), 8), italicArial });
+    // While the window is built: the font list and the faces its texts use, and the session
+    // bus, which the media interface and accessibility use.
+    PrepareFonts(WindowFonts());
     if (ThreadsMayRunBesideForks())
         QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     // The window system is handed these sizes of the (scalable) window icon as the window is

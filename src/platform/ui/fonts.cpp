@@ -2,11 +2,13 @@
 
 #include "platform/isolated.h"
 
+#include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QStringList>
 #include <QThreadPool>
+#include <fontconfig/fontconfig.h>
 
 namespace vantrak {
 
@@ -43,14 +45,39 @@ bool digitalFaceAvailable()
         QString::fromLatin1(kDigitalFamily), Qt::CaseInsensitive);
 }
 
+FontConfigurationReading::FontConfigurationReading()
+    : m_thread([] { FcInit(); })
+{
+}
+
+FontConfigurationReading::~FontConfigurationReading()
+{
+    finish();
+}
+
+void FontConfigurationReading::finish()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+QList<QFont> WindowFonts()
+{
+    const QString arial = QString::fromLatin1(kArial);
+    QFont slanted = fontByFaceName(arial, 8);
+    slanted.setItalic(true);
+    return { QApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont),
+        fontByFaceName(arial, 8), slanted };
+}
+
 void PrepareFonts(const QList<QFont>& fonts)
 {
     if (!ThreadsMayRunBesideForks())
         return;
     QThreadPool::globalInstance()->start([fonts] {
         QFontDatabase::families();
-        // Measured on an image of its own, so the thread asks nothing of the screens. The face
-        // loaded here stays with this thread; the stand-ins found are shared.
+        // Measured on an image of its own, so that the thread asks nothing of the screens. The
+        // face loaded stays with this thread; the stand-ins found for it are shared.
         const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
         for (const QFont& font : fonts)
             QFontMetrics(font, &device).height();
