@@ -26,6 +26,7 @@
 #include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
+#include <QScopeGuard>
 #include <QDBusConnection>
 #include <QThreadPool>
 #include <QTimer>
@@ -118,10 +119,10 @@ int RunVantrak(int argc, char** argv)
         std::fprintf(stderr, "vantrak: %s\n", problem.c_str());
         return 1;
     }
-    // The font system reads its configuration meanwhile: the first text would wait for it.
-    FontConfigurationReading fontConfiguration;
+    // The font system reads its configuration while the application connects to the display.
+    FontPreparation fonts;
     QApplication app(argc, argv);
-    fontConfiguration.finish();
+    const auto fontsEnded = qScopeGuard([&fonts] { fonts.finish(); });
     // Qt paints large areas on threads of its pool, one for each core; the window's fills are
     // small, and every thread has a stack and a heap of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
@@ -157,7 +158,7 @@ int RunVantrak(int argc, char** argv)
     CdDevice device(std::move(chosen.drive));
     // While the window is built: the font list and the faces its texts use, and the session
     // bus, which the media interface and accessibility use.
-    PrepareFonts(WindowFonts());
+    fonts.prepare(WindowFonts());
     if (ThreadsMayRunBesideForks())
         QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     // The window system is handed these sizes of the (scalable) window icon as the window is

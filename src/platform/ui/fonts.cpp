@@ -7,7 +7,6 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QStringList>
-#include <QThreadPool>
 #include <fontconfig/fontconfig.h>
 
 namespace vantrak {
@@ -45,22 +44,6 @@ bool digitalFaceAvailable()
         QString::fromLatin1(kDigitalFamily), Qt::CaseInsensitive);
 }
 
-FontConfigurationReading::FontConfigurationReading()
-    : m_thread([] { FcInit(); })
-{
-}
-
-FontConfigurationReading::~FontConfigurationReading()
-{
-    finish();
-}
-
-void FontConfigurationReading::finish()
-{
-    if (m_thread.joinable())
-        m_thread.join();
-}
-
 QList<QFont> WindowFonts()
 {
     const QString arial = QString::fromLatin1(kArial);
@@ -70,18 +53,54 @@ QList<QFont> WindowFonts()
         fontByFaceName(arial, 8), slanted };
 }
 
-void PrepareFonts(const QList<QFont>& fonts)
+FontPreparation::FontPreparation()
+    : m_thread([this] { run(); })
 {
-    if (!ThreadsMayRunBesideForks())
+}
+
+FontPreparation::~FontPreparation()
+{
+    finish();
+}
+
+void FontPreparation::finish()
+{
+    prepare({});
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void FontPreparation::prepare(QList<QFont> fonts)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_told)
+            return;
+        m_told = true;
+        if (ThreadsMayRunBesideForks())
+            m_fonts = std::move(fonts);
+    }
+    m_given.notify_one();
+    if (!ThreadsMayRunBesideForks() && m_thread.joinable())
+        m_thread.join();
+}
+
+void FontPreparation::run()
+{
+    FcInit();
+    QList<QFont> fonts;
+    {
+        std::unique_lock lock(m_mutex);
+        m_given.wait(lock, [this] { return m_told; });
+        fonts = std::move(m_fonts);
+    }
+    if (fonts.isEmpty())
         return;
-    QThreadPool::globalInstance()->start([fonts] {
-        QFontDatabase::families();
-        // Measured on an image of its own, so that the thread asks nothing of the screens. The
-        // face loaded stays with this thread; the stand-ins found for it are shared.
-        const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-        for (const QFont& font : fonts)
-            QFontMetrics(font, &device).height();
-    });
+    QFontDatabase::families();
+    // Measured on an image of its own, so that the thread asks nothing of the screens.
+    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    for (const QFont& font : fonts)
+        QFontMetrics(font, &device).height();
 }
 
 } // namespace vantrak

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QList>
 #include <QString>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace vantrak {
@@ -15,30 +17,36 @@ QFont fontByFaceName(const QString& face, double pointSize);
 // True when the digital face is installed (fonts-dseg).
 bool digitalFaceAvailable();
 
-// The font system's configuration (its files and caches), read on a thread of its own from
-// construction to finish(). Finished before Qt's font list is first used, so the two never
-// read it side by side.
-class FontConfigurationReading {
-public:
-    FontConfigurationReading();
-    ~FontConfigurationReading();
-    FontConfigurationReading(const FontConfigurationReading&) = delete;
-    FontConfigurationReading& operator=(const FontConfigurationReading&) = delete;
-
-    void finish();
-
-private:
-    std::thread m_thread;
-};
-
 // The faces the main window's texts are set in: the application's, the fixed one of the track
 // lists, and "Arial" upright and slanted.
 QList<QFont> WindowFonts();
 
-// Reads Qt's list of fonts and looks up the faces that stand in for each of `fonts`, on a thread
-// of Qt's pool while the window is being built. What is read and found there serves every
-// thread, so the window's first text does not wait for it. Nothing is done in a build whose
-// threads may not run beside a fork (see ThreadsMayRunBesideForks).
-void PrepareFonts(const QList<QFont>& fonts);
+// Font work done ahead on a thread of its own, so that the window's first text does not wait
+// for it. From construction, the font system reads its configuration (its files and caches)
+// while the application connects to the display. Given the fonts, once the application exists,
+// Qt reads its list of fonts and looks up the faces that stand in for each; what is read and
+// found serves every thread, and the faces loaded on the way go with the thread when it ends.
+// In a build whose threads may not run beside a fork (see ThreadsMayRunBesideForks), only the
+// configuration is read, and the thread has ended when prepare() returns.
+class FontPreparation {
+public:
+    FontPreparation();
+    ~FontPreparation();
+    FontPreparation(const FontPreparation&) = delete;
+    FontPreparation& operator=(const FontPreparation&) = delete;
+
+    void prepare(QList<QFont> fonts);
+    // Waits for the thread to end; it must end before the application does.
+    void finish();
+
+private:
+    void run();
+
+    std::mutex m_mutex;
+    std::condition_variable m_given;
+    bool m_told = false;
+    QList<QFont> m_fonts;
+    std::thread m_thread;
+};
 
 } // namespace vantrak
