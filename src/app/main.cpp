@@ -4,6 +4,7 @@
 #include "platform/cdio/imageopener.h"
 #include "platform/cdio/opendrive.h"
 #include "platform/clock.h"
+#include "platform/isolated.h"
 #include "platform/processend.h"
 #include "platform/randomsource.h"
 #include "platform/simulateddrive.h"
@@ -12,6 +13,7 @@
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/displaycheck.h"
 #include "platform/ui/eventpump.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/look.h"
 #include "platform/ui/messageboxes.h"
 #include "platform/ui/soundnotice.h"
@@ -24,6 +26,8 @@
 #include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
+#include <QScopeGuard>
+#include <QDBusConnection>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
@@ -115,7 +119,10 @@ int RunVantrak(int argc, char** argv)
         std::fprintf(stderr, "vantrak: %s\n", problem.c_str());
         return 1;
     }
+    // The font system reads its configuration while the application connects to the display.
+    FontPreparation fonts;
     QApplication app(argc, argv);
+    const auto fontsEnded = qScopeGuard([&fonts] { fonts.finish(); });
     // Qt paints large areas on threads of its pool, one for each core; the window's fills are
     // small, and every thread has a stack and a heap of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
@@ -149,6 +156,11 @@ int RunVantrak(int argc, char** argv)
         line, clock, [&soundProblem](const std::string& why) { soundProblem.report(why); });
     CdioDrive* images = chosen.images;
     CdDevice device(std::move(chosen.drive));
+    // While the window is built: the font list and the faces its texts use, and the session
+    // bus, which the media interface and accessibility use.
+    fonts.prepare(WindowFonts());
+    if (ThreadsMayRunBesideForks())
+        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     // The window system is handed these sizes of the (scalable) window icon as the window is
     // made; they are drawn meanwhile. Not before the drive is chosen: opening an image forks a
     // copy of the process to read it, and the drawing threads had better not be running then.

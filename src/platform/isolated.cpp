@@ -194,4 +194,9 @@ IsolatedResult runIsolated(
     return result;
 }
 
+bool ThreadsMayRunBesideForks()
+{
+    return !kSanitized;
+}
+
 } // namespace vantrak

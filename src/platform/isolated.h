@@ -33,4 +33,10 @@ struct IsolationLimits {
 IsolatedResult runIsolated(
     const std::function<bool(std::string* text)>& work, const IsolationLimits& limits = {});
 
+// False in a build whose allocator is not made safe across fork() as glibc's malloc is
+// (AddressSanitizer's, with GCC 12): a copy forked while another thread allocates can hang
+// there. Work done ahead on other threads while the window is built is then left to the window's
+// own thread.
+bool ThreadsMayRunBesideForks();
+
 } // namespace vantrak

@@ -1,7 +1,13 @@
 #include "platform/ui/fonts.h"
 
+#include "platform/isolated.h"
+
+#include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QImage>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
 
 namespace vantrak {
 
@@ -36,6 +42,65 @@ bool digitalFaceAvailable()
 {
     return QFontDatabase::families().contains(
         QString::fromLatin1(kDigitalFamily), Qt::CaseInsensitive);
+}
+
+QList<QFont> WindowFonts()
+{
+    const QString arial = QString::fromLatin1(kArial);
+    QFont slanted = fontByFaceName(arial, 8);
+    slanted.setItalic(true);
+    return { QApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont),
+        fontByFaceName(arial, 8), slanted };
+}
+
+FontPreparation::FontPreparation()
+    : m_thread([this] { run(); })
+{
+}
+
+FontPreparation::~FontPreparation()
+{
+    finish();
+}
+
+void FontPreparation::finish()
+{
+    prepare({});
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void FontPreparation::prepare(QList<QFont> fonts)
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_told)
+            return;
+        m_told = true;
+        if (ThreadsMayRunBesideForks())
+            m_fonts = std::move(fonts);
+    }
+    m_given.notify_one();
+    if (!ThreadsMayRunBesideForks() && m_thread.joinable())
+        m_thread.join();
+}
+
+void FontPreparation::run()
+{
+    FcInit();
+    QList<QFont> fonts;
+    {
+        std::unique_lock lock(m_mutex);
+        m_given.wait(lock, [this] { return m_told; });
+        fonts = std::move(m_fonts);
+    }
+    if (fonts.isEmpty())
+        return;
+    QFontDatabase::families();
+    // Measured on an image of its own, so that the thread asks nothing of the screens.
+    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
+    for (const QFont& font : fonts)
+        QFontMetrics(font, &device).height();
 }
 
 } // namespace vantrak

@@ -1,5 +1,7 @@
 #include "platform/ui/svgicon.h"
 
+#include "platform/isolated.h"
+
 #include <QApplication>
 #include <QFileInfo>
 #include <QHash>
@@ -151,29 +153,9 @@ QIcon SvgIcon(const QString& path)
     return icon;
 }
 
-namespace {
-
-// AddressSanitizer's allocator (GCC 12's, here) is not made safe across fork() as glibc's
-// malloc is: a child forked while another thread allocates can hang, and opening a disc image
-// forks a copy of the process. In such a build the pictures are drawn on the window's thread
-// when first shown.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool kDrawAhead = false;
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-constexpr bool kDrawAhead = false;
-#else
-constexpr bool kDrawAhead = true;
-#endif
-#else
-constexpr bool kDrawAhead = true;
-#endif
-
-} // namespace
-
 void PrepareSvgIcon(const QIcon& icon, const QSize& size)
 {
-    if (!kDrawAhead)
+    if (!ThreadsMayRunBesideForks())
         return;
     const auto file = iconFiles().constFind(icon.cacheKey());
     if (file == iconFiles().cend() || size.isEmpty())
