@@ -26,8 +26,8 @@
 #include "shell/mpris/mprisservice.h"
 
 #include <QApplication>
-#include <QScopeGuard>
 #include <QDBusConnection>
+#include <QScopeGuard>
 #include <QThreadPool>
 #include <QTimer>
 #include <cstdio>
@@ -123,9 +123,16 @@ int RunVantrak(int argc, char** argv)
     FontPreparation fonts;
     QApplication app(argc, argv);
     const auto fontsEnded = qScopeGuard([&fonts] { fonts.finish(); });
+    // Qt's list of fonts is read, and the session bus (which the media interface and
+    // accessibility use) is reached, beside the window's making. A disc image named on the
+    // command line is opened in a forked copy meanwhile; glibc's allocator is safe across the
+    // fork, and the copy reads only the image.
+    fonts.prepare();
     // Qt paints large areas on threads of its pool, one for each core; the window's fills are
     // small, and every thread has a stack and a heap of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
+    if (ThreadsMayRunBesideForks())
+        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName("Vantrak");
     QApplication::setApplicationVersion(QStringLiteral(VANTRAK_VERSION));
     QApplication::setDesktopFileName("vantrak");
@@ -156,11 +163,6 @@ int RunVantrak(int argc, char** argv)
         line, clock, [&soundProblem](const std::string& why) { soundProblem.report(why); });
     CdioDrive* images = chosen.images;
     CdDevice device(std::move(chosen.drive));
-    // While the window is built: the font list and the faces its texts use, and the session
-    // bus, which the media interface and accessibility use.
-    fonts.prepare(WindowFonts());
-    if (ThreadsMayRunBesideForks())
-        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     // The window system is handed these sizes of the (scalable) window icon as the window is
     // made; they are drawn meanwhile. Not before the drive is chosen: opening an image forks a
     // copy of the process to read it, and the drawing threads had better not be running then.

@@ -2,12 +2,12 @@
 
 #include "catalogue/editorcategories.h"
 #include "catalogue/ui/saveit.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/dialogsupport.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -31,8 +31,7 @@ QListWidget* trackList(QWidget* parent, const char* name, const char* accessible
     auto* list = nameControl(new QListWidget(parent), name);
     list->setAccessibleName(QString::fromLatin1(accessibleName));
     // Track lines are laid out in columns, so their lengths line up only in a fixed-pitch face.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(9);
+    const QFont font = fixedPitchFont(9);
     list->setFont(font);
     list->setMinimumWidth(QFontMetrics(font).averageCharWidth() * 56);
     return list;

@@ -2,10 +2,7 @@
 
 #include "platform/isolated.h"
 
-#include <QApplication>
 #include <QFontDatabase>
-#include <QFontMetrics>
-#include <QImage>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 
@@ -17,6 +14,40 @@ constexpr auto kDigitalFamily = "DSEG7 Classic";
 constexpr auto kDigitalUpright = "TRAKVAN0";
 constexpr auto kDigitalItalic = "TRAKVANi";
 constexpr auto kArial = "Arial";
+constexpr auto kFixedPitch = "monospace";
+
+// The installed faces the font system answers with for names that are not a face of their own
+// here; empty until FontPreparation has asked.
+struct StandIns {
+    QString arial;
+    QString fixedPitch;
+};
+
+StandIns& standIns()
+{
+    static StandIns faces;
+    return faces;
+}
+
+// The family of the face the font system picks for `name`, as it would for any program.
+QString matchedFamily(const char* name)
+{
+    FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(name));
+    if (pattern == nullptr)
+        return {};
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result = FcResultNoMatch;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    QString family;
+    FcChar8* value = nullptr;
+    if (match != nullptr && FcPatternGetString(match, FC_FAMILY, 0, &value) == FcResultMatch)
+        family = QString::fromUtf8(reinterpret_cast<const char*>(value));
+    if (match != nullptr)
+        FcPatternDestroy(match);
+    return family;
+}
 
 } // namespace
 
@@ -29,10 +60,12 @@ QFont fontByFaceName(const QString& face, double pointSize)
         font.setFamily(QString::fromLatin1(kDigitalFamily));
         font.setStyleHint(QFont::Monospace);
         font.setItalic(face.endsWith(QLatin1Char('i'), Qt::CaseInsensitive));
+    } else if (face.compare(QLatin1String(kArial), Qt::CaseInsensitive) == 0) {
+        const QString& standIn = standIns().arial;
+        font.setFamily(standIn.isEmpty() ? face : standIn);
+        font.setStyleHint(QFont::SansSerif);
     } else {
         font.setFamily(face);
-        if (face.compare(QLatin1String(kArial), Qt::CaseInsensitive) == 0)
-            font.setStyleHint(QFont::SansSerif);
     }
     font.setPointSizeF(pointSize);
     return font;
@@ -44,13 +77,15 @@ bool digitalFaceAvailable()
         QString::fromLatin1(kDigitalFamily), Qt::CaseInsensitive);
 }
 
-QList<QFont> WindowFonts()
+QFont fixedPitchFont(double pointSize)
 {
-    const QString arial = QString::fromLatin1(kArial);
-    QFont slanted = fontByFaceName(arial, 8);
-    slanted.setItalic(true);
-    return { QApplication::font(), QFontDatabase::systemFont(QFontDatabase::FixedFont),
-        fontByFaceName(arial, 8), slanted };
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QString& standIn = standIns().fixedPitch;
+    if (!standIn.isEmpty()
+        && font.family().compare(QLatin1String(kFixedPitch), Qt::CaseInsensitive) == 0)
+        font.setFamily(standIn);
+    font.setPointSizeF(pointSize);
+    return font;
 }
 
 FontPreparation::FontPreparation()
@@ -65,22 +100,25 @@ FontPreparation::~FontPreparation()
 
 void FontPreparation::finish()
 {
-    prepare({});
+    {
+        const std::lock_guard lock(m_mutex);
+        if (m_next == Next::Wait)
+            m_next = Next::End;
+    }
+    m_changed.notify_all();
     if (m_thread.joinable())
         m_thread.join();
 }
 
-void FontPreparation::prepare(QList<QFont> fonts)
+void FontPreparation::prepare()
 {
-    {
-        const std::lock_guard lock(m_mutex);
-        if (m_told)
-            return;
-        m_told = true;
-        if (ThreadsMayRunBesideForks())
-            m_fonts = std::move(fonts);
-    }
-    m_given.notify_one();
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_configured; });
+    if (m_next != Next::Wait)
+        return;
+    m_next = ThreadsMayRunBesideForks() ? Next::ReadList : Next::End;
+    lock.unlock();
+    m_changed.notify_all();
     if (!ThreadsMayRunBesideForks() && m_thread.joinable())
         m_thread.join();
 }
@@ -88,19 +126,17 @@ void FontPreparation::prepare(QList<QFont> fonts)
 void FontPreparation::run()
 {
     FcInit();
-    QList<QFont> fonts;
+    StandIns found { matchedFamily(kArial), matchedFamily(kFixedPitch) };
     {
         std::unique_lock lock(m_mutex);
-        m_given.wait(lock, [this] { return m_told; });
-        fonts = std::move(m_fonts);
+        standIns() = std::move(found);
+        m_configured = true;
+        m_changed.notify_all();
+        m_changed.wait(lock, [this] { return m_next != Next::Wait; });
+        if (m_next == Next::End)
+            return;
     }
-    if (fonts.isEmpty())
-        return;
     QFontDatabase::families();
-    // Measured on an image of its own, so that the thread asks nothing of the screens.
-    const QImage device(1, 1, QImage::Format_ARGB32_Premultiplied);
-    for (const QFont& font : fonts)
-        QFontMetrics(font, &device).height();
 }
 
 } // namespace vantrak

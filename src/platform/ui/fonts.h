@@ -17,17 +17,17 @@ QFont fontByFaceName(const QString& face, double pointSize);
 // True when the digital face is installed (fonts-dseg).
 bool digitalFaceAvailable();
 
-// The faces the main window's texts are set in: the application's, the fixed one of the track
-// lists, and "Arial" upright and slanted.
-QList<QFont> WindowFonts();
+// The desktop's fixed-pitch face, as the track lists show it.
+QFont fixedPitchFont(double pointSize);
 
 // Font work done ahead on a thread of its own, so that the window's first text does not wait
-// for it. From construction, the font system reads its configuration (its files and caches)
-// while the application connects to the display. Given the fonts, once the application exists,
-// Qt reads its list of fonts and looks up the faces that stand in for each; what is read and
-// found serves every thread, and the faces loaded on the way go with the thread when it ends.
-// In a build whose threads may not run beside a fork (see ThreadsMayRunBesideForks), only the
-// configuration is read, and the thread has ended when prepare() returns.
+// for it. From construction, while the application connects to the display, the font system
+// reads its configuration (its files and caches) and says which installed faces answer for
+// "Arial" and for the fixed-pitch face: fontByFaceName and fixedPitchFont then name those
+// faces, which Qt finds at once instead of asking the font system for stand-ins each time.
+// From prepare(), called once the application exists, Qt reads its list of fonts there. In a
+// build whose threads may not run beside a fork (see ThreadsMayRunBesideForks), the list is
+// read where Qt first needs it and the thread has ended when prepare() returns.
 class FontPreparation {
 public:
     FontPreparation();
@@ -35,17 +35,20 @@ public:
     FontPreparation(const FontPreparation&) = delete;
     FontPreparation& operator=(const FontPreparation&) = delete;
 
-    void prepare(QList<QFont> fonts);
+    // Waits for the configuration and the stand-ins, then lets the thread read Qt's list.
+    void prepare();
     // Waits for the thread to end; it must end before the application does.
     void finish();
 
 private:
     void run();
 
+    enum class Next { Wait, ReadList, End };
+
     std::mutex m_mutex;
-    std::condition_variable m_given;
-    bool m_told = false;
-    QList<QFont> m_fonts;
+    std::condition_variable m_changed;
+    bool m_configured = false;
+    Next m_next = Next::Wait;
     std::thread m_thread;
 };
 

@@ -18,7 +18,6 @@
 
 #include <QAction>
 #include <QButtonGroup>
-#include <QFontDatabase>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,8 +44,7 @@ QListWidget* trackList(
     auto* list = control(new QListWidget(parent), name, rect);
     list->setAccessibleName(QString::fromLatin1(accessibleName));
     // Track lines are laid out in columns, so the lengths line up only in a fixed-pitch face.
-    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    font.setPointSizeF(9);
+    const QFont font = fixedPitchFont(9);
     list->setFont(font);
     // A line with a long title wraps inside the list, so the whole title shows in the width
     // the panel gives the list, rather than being cut at its edge.

@@ -39,5 +39,36 @@ TEST(Fonts, OtherNamesGoToTheFontSystemAsTheyAre)
     EXPECT_FALSE(font.italic());
 }
 
+// The faces named once the font system has been asked are the ones Qt finds through its
+// stand-ins without them. (This changes what fontByFaceName names for the rest of the process:
+// each test runs in a process of its own.)
+TEST(FontPreparation, NamesTheFacesQtWouldFindForArialAndTheFixedPitch)
+{
+    const QFontInfo arialBefore(fontByFaceName("Arial", 17));
+    const QFontInfo fixedBefore(fixedPitchFont(9));
+    ASSERT_TRUE(fixedBefore.fixedPitch());
+
+    {
+        // Ended before it was told to read anything: it must not wait for ever.
+        FontPreparation unused;
+    }
+    FontPreparation preparation;
+    preparation.prepare();
+    preparation.finish();
+
+    const QFont arial = fontByFaceName("Arial", 17);
+    EXPECT_EQ(arial.family(), arialBefore.family());
+    EXPECT_EQ(QFontInfo(arial).family(), arialBefore.family());
+    QFont slanted = arial;
+    slanted.setItalic(true);
+    EXPECT_TRUE(QFontInfo(slanted).italic());
+    EXPECT_EQ(QFontInfo(slanted).family(), arialBefore.family());
+
+    const QFont fixed = fixedPitchFont(9);
+    EXPECT_EQ(fixed.family(), fixedBefore.family());
+    EXPECT_TRUE(QFontInfo(fixed).fixedPitch());
+    EXPECT_DOUBLE_EQ(fixed.pointSizeF(), 9);
+}
+
 } // namespace
 } // namespace vantrak
