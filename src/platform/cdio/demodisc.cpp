@@ -76,24 +76,25 @@ std::vector<Piece> demoPieces()
 
 constexpr const char* kDiscTitle = "Vantrak Demo Disc";
 
-// The files hold the demo disc as it is written: same tracks, lengths and titles.
-bool cueHoldsDemoDisc(const std::filesystem::path& cue)
+// The files hold the demo disc as it is written: same tracks, lengths and titles. The image
+// opened to tell, when they do.
+std::optional<OpenedImage> openedDemoDisc(const std::filesystem::path& cue)
 {
     const std::vector<Piece> pieces = demoPieces();
-    const auto image = openImage(cue, nullptr);
+    auto image = openImage(cue, nullptr);
     if (!image || image->contents.tracks.size() != pieces.size()
         || image->contents.title != kDiscTitle)
-        return false;
+        return std::nullopt;
     int start = kLeadInFrames;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
         const DiscTrack& track = image->contents.tracks[i];
         const int sectors = sectorsFor(pieces[i].seconds);
         if (track.startFrame != start || track.lengthFrames != sectors || !track.audio
             || track.title != pieces[i].title)
-            return false;
+            return std::nullopt;
         start += sectors;
     }
-    return true;
+    return image;
 }
 
 std::string folderProblem(const std::filesystem::path& partial)
@@ -141,14 +142,17 @@ ImageLayout demoDiscLayout()
     return layout;
 }
 
-std::optional<std::filesystem::path> ensureDemoDisc(
-    const std::filesystem::path& folder, std::string* message, bool* written)
+std::optional<std::filesystem::path> ensureDemoDisc(const std::filesystem::path& folder,
+    std::string* message, bool* written, std::optional<OpenedImage>* opened)
 {
     if (written != nullptr)
         *written = false;
     const std::filesystem::path cue = demoDiscCue(folder);
-    if (cueHoldsDemoDisc(cue))
+    if (auto image = openedDemoDisc(cue)) {
+        if (opened != nullptr)
+            *opened = std::move(image);
         return cue;
+    }
 
     // Written aside and moved into place, so an interrupted write leaves no half disc.
     std::error_code error;

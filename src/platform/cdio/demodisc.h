@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/cdio/imageopener.h"
 #include "platform/cdio/imagewriter.h"
 
 #include <filesystem>
@@ -16,9 +17,11 @@ ImageLayout demoDiscLayout();
 
 // The demo disc's cue sheet in `folder`. It is written there once, and again whenever the
 // files are missing or do not hold the demo disc any more. Empty, with a message, when it
-// cannot be written. *written tells whether it was written this time.
-std::optional<std::filesystem::path> ensureDemoDisc(
-    const std::filesystem::path& folder, std::string* message, bool* written = nullptr);
+// cannot be written. *written tells whether it was written this time. When the files found
+// already hold it, *opened takes the image as the check opened it, so it need not be opened
+// again to be played.
+std::optional<std::filesystem::path> ensureDemoDisc(const std::filesystem::path& folder,
+    std::string* message, bool* written = nullptr, std::optional<OpenedImage>* opened = nullptr);
 
 // Where the demo disc's cue sheet is, or goes, in `folder`.
 std::filesystem::path demoDiscCue(const std::filesystem::path& folder);

@@ -28,6 +28,12 @@ std::optional<DiscContents> ImageDisc::load(std::string* problem)
     return m_open->contents;
 }
 
+std::optional<DiscContents> ImageDisc::load(OpenedImage opened)
+{
+    m_open = std::move(opened);
+    return m_open->contents;
+}
+
 void ImageDisc::unload()
 {
     m_open.reset();

@@ -14,6 +14,8 @@ public:
     int pollIntervalMs() const override { return 0; }
     Presence poll() override;
     std::optional<DiscContents> load(std::string* problem) override;
+    // The load of the image in the tray, opened already (by openImage) for another reason.
+    std::optional<DiscContents> load(OpenedImage opened);
     void unload() override;
     void eject() override;
     CdIo_t* cdio() override;

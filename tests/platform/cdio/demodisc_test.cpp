@@ -1,9 +1,12 @@
 #include "platform/cdio/demodisc.h"
+#include "platform/cdio/demodiscsource.h"
+#include "platform/cdio/sectorreader.h"
 #include "platform/cdio/imageopener.h"
 #include "testimages.h"
 
 #include <cmath>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <set>
@@ -95,15 +98,28 @@ TEST(EnsureDemoDisc, WritesOnceAndThenUsesWhatIsThere)
     const auto where = folder / "cache" / "vantrak";
     bool written = false;
     std::string message;
-    const auto cue = ensureDemoDisc(where, &message, &written);
+    std::optional<OpenedImage> fresh;
+    const auto cue = ensureDemoDisc(where, &message, &written, &fresh);
     ASSERT_TRUE(cue.has_value()) << message;
     EXPECT_TRUE(written);
+    EXPECT_FALSE(fresh.has_value());
     EXPECT_EQ(cue->parent_path(), where);
     const auto image = openImage(*cue, &message);
     ASSERT_TRUE(image.has_value()) << message;
     EXPECT_EQ(image->contents.tracks.size(), 5u);
     EXPECT_EQ(image->contents.tracks[0].title, "Morning Bells");
     EXPECT_EQ(image->contents.performer, "Vantrak");
+
+    // Written this time: nothing was opened to be handed on.
+    std::optional<OpenedImage> opened;
+    ASSERT_TRUE(ensureDemoDisc(where, &message, &written, &opened).has_value());
+    EXPECT_FALSE(written);
+    // Found there: the image opened to check it comes along, ready to play.
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_EQ(opened->contents.tracks.size(), 5u);
+    EXPECT_EQ(opened->contents.tracks[0].title, "Morning Bells");
+    EXPECT_NE(opened->cdio.get(), nullptr);
+    opened.reset();
 
     EXPECT_EQ(ensureDemoDisc(where, &message, &written), cue);
     EXPECT_FALSE(written);
@@ -147,6 +163,44 @@ TEST(EnsureDemoDisc, SaysSoWhenItCannotWrite)
     std::string message;
     EXPECT_FALSE(ensureDemoDisc(folder / "cache" / "vantrak", &message).has_value());
     EXPECT_TRUE(message.starts_with("Vantrak cannot write its demo disc: ")) << message;
+}
+
+// A later start finds the demo disc in the cache and plays the image its check opened: the
+// tray holds the same disc, and its sound is the file's, sector for sector.
+TEST(DemoDiscSourceTest, TheDiscFoundInTheCachePlaysAsTheOneWritten)
+{
+    const TempFolder folder;
+    std::string problem;
+    DemoDiscSource first(folder.path());
+    const auto written = first.load(&problem);
+    ASSERT_TRUE(written.has_value()) << problem;
+
+    DemoDiscSource later(folder.path());
+    EXPECT_EQ(later.poll(), DiscSource::Presence::Disc);
+    const auto found = later.load(&problem);
+    ASSERT_TRUE(found.has_value()) << problem;
+    ASSERT_EQ(found->tracks.size(), written->tracks.size());
+    for (std::size_t i = 0; i < found->tracks.size(); ++i) {
+        EXPECT_EQ(found->tracks[i].startFrame, written->tracks[i].startFrame);
+        EXPECT_EQ(found->tracks[i].title, written->tracks[i].title);
+    }
+    ASSERT_NE(later.cdio(), nullptr);
+    const auto reader = later.makeReader();
+    ASSERT_NE(reader, nullptr);
+
+    // The second track's first sectors, from the reader and from the data file.
+    const DiscTrack& track = found->tracks[1];
+    constexpr int kSectors = 4;
+    std::vector<char> played(kSectors * kSectorBytes);
+    ASSERT_TRUE(reader->read(track.startFrame, kSectors, played));
+    std::filesystem::path bin = demoDiscCue(folder.path());
+    bin.replace_extension(".bin");
+    std::ifstream file(bin, std::ios::binary);
+    file.seekg(static_cast<std::streamoff>(track.startFrame - found->tracks[0].startFrame)
+        * kSectorBytes);
+    std::vector<char> stored(played.size());
+    ASSERT_TRUE(file.read(stored.data(), static_cast<std::streamsize>(stored.size())));
+    EXPECT_EQ(played, stored);
 }
 
 } // namespace
