@@ -31,31 +31,41 @@ std::uint64_t hashOf(const DiscIdentity& id)
     return h;
 }
 
-std::uint32_t tagOf(std::uint64_t hash)
+// The byte a readout shows for each byte of a field: a control character becomes a space.
+const std::array<std::uint8_t, 256>& shownBytes()
 {
-    return static_cast<std::uint32_t>(hash >> 32);
+    static const std::array<std::uint8_t, 256> table = [] {
+        std::array<std::uint8_t, 256> shown {};
+        for (std::size_t byte = 0; byte < shown.size(); ++byte) {
+            const auto b = static_cast<std::uint8_t>(byte);
+            shown[byte] = IsControlCharacter(Windows1252ToChar(b)) ? ' ' : b;
+        }
+        return shown;
+    }();
+    return table;
 }
 
-// Appends a text field as the index keeps it, decoded in one pass: control characters as
-// spaces, trailing spaces dropped. Returns its length.
-std::uint32_t appendReadoutField(std::u16string& text, std::span<const std::uint8_t> bytes)
+// Appends a text field as the index keeps it, in one pass: control characters as spaces,
+// trailing spaces dropped. Returns its length.
+std::uint16_t appendReadoutField(std::string& text, std::span<const std::uint8_t> bytes)
 {
-    static const std::array<char16_t, 256> shown = [] {
-        std::array<char16_t, 256> table {};
-        for (std::size_t byte = 0; byte < table.size(); ++byte) {
-            const char16_t c = Windows1252ToChar(static_cast<std::uint8_t>(byte));
-            table[byte] = IsControlCharacter(c) ? u' ' : c;
-        }
-        return table;
-    }();
+    const std::array<std::uint8_t, 256>& shown = shownBytes();
     std::size_t end = bytes.size();
-    while (end > 0 && shown[bytes[end - 1]] == u' ')
+    while (end > 0 && shown[bytes[end - 1]] == ' ')
         --end;
     const std::size_t at = text.size();
     text.resize(at + end);
     for (std::size_t i = 0; i < end; ++i)
-        text[at + i] = shown[bytes[i]];
-    return static_cast<std::uint32_t>(end);
+        text[at + i] = static_cast<char>(shown[bytes[i]]);
+    return static_cast<std::uint16_t>(end);
+}
+
+// Appends text given as characters, which a record holds one byte each.
+std::uint16_t appendText(std::string& text, std::u16string_view characters)
+{
+    const std::string bytes = ToWindows1252(characters.substr(0, 0xFFFF));
+    text += bytes;
+    return static_cast<std::uint16_t>(bytes.size());
 }
 
 std::int32_t int32At(std::span<const std::uint8_t> record, std::size_t offset)
@@ -68,14 +78,47 @@ std::int32_t int32At(std::span<const std::uint8_t> record, std::size_t offset)
 
 } // namespace
 
+IndexText IndexText::trimmed() const
+{
+    const auto first = m_bytes.find_first_not_of(' ');
+    if (first == std::string_view::npos)
+        return {};
+    return IndexText(m_bytes.substr(first, m_bytes.find_last_not_of(' ') - first + 1));
+}
+
+std::u16string IndexText::toU16String() const
+{
+    std::u16string text;
+    appendTo(text);
+    return text;
+}
+
+void IndexText::appendTo(std::u16string& text) const
+{
+    const std::size_t at = text.size();
+    text.resize(at + m_bytes.size());
+    for (std::size_t i = 0; i < m_bytes.size(); ++i)
+        text[at + i] = Windows1252ToChar(static_cast<std::uint8_t>(m_bytes[i]));
+}
+
+bool operator==(const IndexText& text, std::u16string_view other)
+{
+    if (text.m_bytes.size() != other.size())
+        return false;
+    for (std::size_t i = 0; i < other.size(); ++i) {
+        if (Windows1252ToChar(static_cast<std::uint8_t>(text.m_bytes[i])) != other[i])
+            return false;
+    }
+    return true;
+}
+
 void CatalogueIndex::add(
     std::u16string_view title, std::u16string_view artist, const DiscIdentity& discId)
 {
-    const auto start = static_cast<std::uint32_t>(m_text.size());
-    m_text += title;
-    m_text += artist;
-    m_texts.push_back({ start, static_cast<std::uint32_t>(title.size()),
-        static_cast<std::uint32_t>(artist.size()) });
+    Texts texts { static_cast<std::uint32_t>(m_text.size()) };
+    texts.titleLength = appendText(m_text, title);
+    texts.artistLength = appendText(m_text, artist);
+    m_texts.push_back(texts);
     m_discIds.push_back(discId);
     // At most half full, so probes stay short.
     if (m_discIds.size() * 2 > m_slots.size())
@@ -84,27 +127,26 @@ void CatalogueIndex::add(
         insert(static_cast<std::uint32_t>(m_discIds.size() - 1));
 }
 
-std::u16string_view CatalogueIndex::IndexTitles(std::size_t position) const
+IndexText CatalogueIndex::IndexTitles(std::size_t position) const
 {
     const Texts& t = m_texts[position];
-    return std::u16string_view(m_text).substr(t.start, t.titleLength);
+    return IndexText(std::string_view(m_text).substr(t.start, t.titleLength));
 }
 
-std::u16string_view CatalogueIndex::IndexArtists(std::size_t position) const
+IndexText CatalogueIndex::IndexArtists(std::size_t position) const
 {
     const Texts& t = m_texts[position];
-    return std::u16string_view(m_text).substr(t.start + t.titleLength, t.artistLength);
+    return IndexText(std::string_view(m_text).substr(t.start + t.titleLength, t.artistLength));
 }
 
 std::optional<std::size_t> CatalogueIndex::find(const DiscIdentity& discId) const
 {
     if (m_slots.empty())
         return std::nullopt;
-    const std::uint64_t hash = hashOf(discId);
     const std::size_t mask = m_slots.size() - 1;
-    for (std::size_t slot = hash & mask; m_slots[slot].position != 0; slot = (slot + 1) & mask) {
-        const std::size_t position = m_slots[slot].position - 1;
-        if (m_slots[slot].tag == tagOf(hash) && m_discIds[position] == discId)
+    for (std::size_t slot = hashOf(discId) & mask; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        const std::size_t position = m_slots[slot] - 1;
+        if (m_discIds[position] == discId)
             return position;
     }
     return std::nullopt;
@@ -112,7 +154,7 @@ std::optional<std::size_t> CatalogueIndex::find(const DiscIdentity& discId) cons
 
 void CatalogueIndex::rehash(std::size_t slots)
 {
-    m_slots.assign(slots, Slot {});
+    m_slots.assign(slots, 0);
     // In file order, so the earliest of equal identities keeps its place.
     for (std::uint32_t position = 0; position < m_discIds.size(); ++position)
         insert(position);
@@ -121,14 +163,13 @@ void CatalogueIndex::rehash(std::size_t slots)
 void CatalogueIndex::insert(std::uint32_t position)
 {
     const DiscIdentity& id = m_discIds[position];
-    const std::uint64_t hash = hashOf(id);
     const std::size_t mask = m_slots.size() - 1;
-    std::size_t slot = hash & mask;
-    for (; m_slots[slot].position != 0; slot = (slot + 1) & mask) {
-        if (m_slots[slot].tag == tagOf(hash) && m_discIds[m_slots[slot].position - 1] == id)
+    std::size_t slot = hashOf(id) & mask;
+    for (; m_slots[slot] != 0; slot = (slot + 1) & mask) {
+        if (m_discIds[m_slots[slot] - 1] == id)
             return;
     }
-    m_slots[slot] = { position + 1, tagOf(hash) };
+    m_slots[slot] = position + 1;
 }
 
 CatalogueIndex LoadCatalogueIndex(const std::filesystem::path& directory)

@@ -30,11 +30,11 @@ std::u16string_view TitleList::artist(std::size_t position) const
     return std::u16string_view(m_text).substr(t.start, t.length);
 }
 
-TitleList::Text TitleList::append(std::u16string_view text)
+TitleList::Text TitleList::append(IndexText text)
 {
     const Text t { static_cast<std::uint32_t>(m_text.size()),
         static_cast<std::uint32_t>(text.size()) };
-    m_text += text;
+    text.appendTo(m_text);
     return t;
 }
 

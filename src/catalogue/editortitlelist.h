@@ -28,7 +28,7 @@ private:
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
-    Text append(std::u16string_view text);
+    Text append(IndexText text);
 
     std::u16string m_text;
     std::vector<Text> m_titles;

@@ -33,18 +33,6 @@
 
 namespace vantrak {
 
-namespace {
-
-std::u16string_view trimmedView(std::u16string_view text)
-{
-    const auto first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
-} // namespace
-
 Saveit::Saveit(const Services& services, SaveitHost& host, TitleEditState& titleEdit,
     const SaveitSources& sources, QWidget* parent)
     : QDialog(parent)
@@ -138,7 +126,7 @@ void Saveit::loadSelectedRecord()
     // characters, which the index shows as spaces, would keep it from equalling the title.
     const EntrySearch search = FirstEntryWhere(
         m_directory, m_index,
-        [this, &title](std::size_t at) { return trimmedView(m_index.IndexTitles(at)) == title; },
+        [this, &title](std::size_t at) { return m_index.IndexTitles(at).trimmed() == title; },
         [&title](const CatalogueIndexFields& fields) { return Trimmed(fields.Title) == title; });
     // Unreadable or not there: the defaults stay.
     const std::optional<FoundEntry> found = search.value_or(std::nullopt);
