@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,12 +27,20 @@ public:
     std::size_t size() const { return m_bytes.size(); }
     bool empty() const { return m_bytes.empty(); }
     char16_t operator[](std::size_t i) const;
+    std::string_view bytes() const { return m_bytes; }
     // Without leading and trailing spaces.
     IndexText trimmed() const;
+    IndexText withoutTrailingSpaces() const;
     std::u16string toU16String() const;
     void appendTo(std::u16string& text) const;
+    // Writes the size() characters to out.
+    void decodeTo(char16_t* out) const;
 
     friend bool operator==(const IndexText& text, std::u16string_view other);
+    friend bool operator==(const IndexText& a, const IndexText& b)
+    {
+        return a.m_bytes == b.m_bytes;
+    }
 
 private:
     std::string_view m_bytes;
@@ -58,6 +67,10 @@ public:
     // The first position whose three identity values equal discId's.
     std::optional<std::size_t> find(const DiscIdentity& discId) const;
 
+    // The block all the texts view. It is not changed once the index is loaded, so a list
+    // made from the index can share it and outlive the index.
+    std::shared_ptr<const std::string> text() const { return m_text; }
+
 private:
     friend CatalogueIndex LoadCatalogueIndex(const std::filesystem::path& directory);
 
@@ -68,14 +81,22 @@ private:
         std::uint8_t artistLength = 0;
     };
 
+    struct SlotBits {
+        unsigned positionBits;
+        std::uint32_t positions; // the mask of a slot's position bits and of a slot number
+        std::uint32_t tagOf(std::uint64_t hash) const;
+    };
+    SlotBits slotBits() const;
+    // The text to add to, shared with nobody.
+    std::string& ownText();
     void rehash(std::size_t slots);
     // Files position under its identity unless an earlier position holds that identity.
     void insert(std::uint32_t position);
 
-    std::string m_text;
+    std::shared_ptr<std::string> m_text;
     std::vector<Texts> m_texts;
     std::vector<DiscIdentity> m_discIds;
-    // Open addressing: position + 1 of the first entry with an identity, 0 for a free slot.
+    // Open addressing: the first entry with an identity, under its hash.
     std::vector<std::uint32_t> m_slots;
 };
 

@@ -108,7 +108,8 @@ void Saveit::loadTitles(const SaveitSources& sources)
         completer->setModel(nullptr);
     if (const auto position = TitlePositionOf(m_titles->list(), sources.DiscTitle)) {
         Title->setCurrentIndex(*position);
-        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(*position))));
+        Artist->setText(
+            toQString(m_titles->list().artist(static_cast<std::size_t>(*position)).toU16String()));
     } else {
         // Filling the list chose its first title; the disc in the drive has none of them.
         Title->setCurrentIndex(-1);
@@ -144,7 +145,7 @@ std::vector<std::u16string> Saveit::ArtistsByPosition() const
 {
     std::vector<std::u16string> artists;
     for (std::size_t position = 0; position < m_titles->list().size(); ++position)
-        artists.emplace_back(m_titles->list().artist(position));
+        artists.push_back(m_titles->list().artist(position).toU16String());
     return artists;
 }
 
@@ -237,7 +238,8 @@ void Saveit::Categories_Click()
 void Saveit::Title_Click(int position)
 {
     if (position >= 0 && static_cast<std::size_t>(position) < m_titles->list().size())
-        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(position))));
+        Artist->setText(
+            toQString(m_titles->list().artist(static_cast<std::size_t>(position)).toU16String()));
 }
 
 void Saveit::AllTracks_DblClick()
