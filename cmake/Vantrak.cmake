@@ -4,6 +4,29 @@ function(vantrak_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
 endfunction()
 
+# A section per function, so that the program can be laid out by vantrak_startup_layout.
+function(vantrak_function_sections target)
+  target_compile_options(${target} PRIVATE -ffunction-sections)
+endfunction()
+
+# vantrak_startup_layout(target): links target with the functions a start and an idle
+# minute run (cmake/startup.order, made by scripts/startup-order) side by side at the front
+# of its code, and without the functions nothing calls. The kernel maps a program's code in
+# blocks around each page it touches, so code a start never runs would otherwise sit in
+# memory beside the code it does run.
+function(vantrak_startup_layout target)
+  vantrak_function_sections(${target})
+  include(CheckLinkerFlag)
+  set(order ${PROJECT_SOURCE_DIR}/cmake/startup.order)
+  check_linker_flag(CXX "-fuse-ld=gold;LINKER:--section-ordering-file=${order}"
+                    VANTRAK_LINKER_ORDERS_SECTIONS)
+  target_link_options(${target} PRIVATE LINKER:--gc-sections)
+  if(VANTRAK_LINKER_ORDERS_SECTIONS)
+    target_link_options(${target} PRIVATE -fuse-ld=gold LINKER:--section-ordering-file=${order})
+    set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${order})
+  endif()
+endfunction()
+
 function(_vantrak_make_library name sources)
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
@@ -13,6 +36,7 @@ function(_vantrak_make_library name sources)
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC ${ARGN})
     vantrak_warnings(${name})
+    vantrak_function_sections(${name})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
@@ -43,6 +67,7 @@ function(vantrak_ui_library name)
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${arg_LIBS})
   vantrak_warnings(${name})
+  vantrak_function_sections(${name})
   file(GLOB_RECURSE res RELATIVE ${PROJECT_SOURCE_DIR} CONFIGURE_DEPENDS
        ${PROJECT_SOURCE_DIR}/data/*)
   set(VANTRAK_RESOURCE_FILES ${res} PARENT_SCOPE)

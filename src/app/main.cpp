@@ -131,6 +131,8 @@ int RunVantrak(int argc, char** argv)
     // Qt paints large areas on threads of its pool, one for each core; the window's fills are
     // small, and every thread has a stack and a heap of its own.
     QThreadPool::globalInstance()->setMaxThreadCount(2);
+    // They draw the pictures as the window is made and seldom after: let them end soon.
+    QThreadPool::globalInstance()->setExpiryTimeout(1000);
     if (ThreadsMayRunBesideForks())
         QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
     QApplication::setApplicationName("Vantrak");
@@ -211,6 +213,9 @@ int RunVantrak(int argc, char** argv)
             box.show(text, kMbOk + kMbIconExclamation);
         });
     }
+    // By then start-up is over and the pool's threads have ended: what they and the start
+    // freed goes back to the system rather than staying in the heap.
+    QTimer::singleShot(2000, [] { ::malloc_trim(0); });
     return app.exec();
 }
 

@@ -20,15 +20,15 @@ std::u16string StoredText(std::u16string_view text, std::size_t width)
 EntryNames::EntryNames(std::u16string_view title, std::u16string_view artist)
     : m_title(StoredText(title, kTitleWidth))
     , m_artist(StoredText(artist, kArtistWidth))
-    , m_indexTitle(RightTrimmed(PrintableText(m_title)))
-    , m_indexArtist(RightTrimmed(PrintableText(m_artist)))
+    , m_indexTitle(ToWindows1252(RightTrimmed(PrintableText(m_title))))
+    , m_indexArtist(ToWindows1252(RightTrimmed(PrintableText(m_artist))))
 {
 }
 
 bool EntryNames::mayBe(const CatalogueIndex& index, std::size_t position) const
 {
-    return index.IndexTitles(position) == m_indexTitle
-        && index.IndexArtists(position) == m_indexArtist;
+    return index.IndexTitles(position).bytes() == m_indexTitle
+        && index.IndexArtists(position).bytes() == m_indexArtist;
 }
 
 bool EntryNames::operator()(const CatalogueIndexFields& entry) const

@@ -37,8 +37,9 @@ public:
 private:
     std::u16string m_title;
     std::u16string m_artist;
-    std::u16string m_indexTitle;
-    std::u16string m_indexArtist;
+    // As the index keeps them: Windows-1252 bytes, compared as they are.
+    std::string m_indexTitle;
+    std::string m_indexArtist;
 };
 
 // Saving over an entry: its track lines and programme from the two lists, the record company

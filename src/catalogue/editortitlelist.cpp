@@ -1,5 +1,7 @@
 #include "catalogue/editortitlelist.h"
 
+#include <cstring>
+
 namespace vantrak {
 
 namespace {
@@ -12,45 +14,42 @@ std::u16string_view rightTrimmed(std::u16string_view text)
 
 } // namespace
 
-std::u16string_view TitleList::title(std::size_t position) const
+IndexText TitleList::title(std::size_t position) const
 {
     const Text& t = m_titles[position];
-    return std::u16string_view(m_text).substr(t.start, t.length);
+    return IndexText(std::string_view(*m_text).substr(t.start, t.length));
 }
 
-std::u16string_view TitleList::artist(std::size_t position) const
+IndexText TitleList::artist(std::size_t position) const
 {
     // Asked for one position at a time, when a title is chosen: finding the first entry of
     // the title then costs less than a table of them made for every opening.
-    const std::u16string_view wanted = title(position);
+    const char* text = m_text->data();
+    const Text& wanted = m_titles[position];
     std::size_t first = 0;
-    while (title(first) != wanted)
+    while (m_titles[first].length != wanted.length
+        || std::memcmp(text + m_titles[first].start, text + wanted.start, wanted.length) != 0)
         ++first;
     const Text& t = m_artists[first];
-    return std::u16string_view(m_text).substr(t.start, t.length);
+    return IndexText(std::string_view(*m_text).substr(t.start, t.length));
 }
 
-TitleList::Text TitleList::append(std::u16string_view text)
+TitleList::Text TitleList::textOf(IndexText text) const
 {
-    const Text t { static_cast<std::uint32_t>(m_text.size()),
+    return { static_cast<std::uint32_t>(text.bytes().data() - m_text->data()),
         static_cast<std::uint32_t>(text.size()) };
-    m_text += text;
-    return t;
 }
 
 TitleList TitleListOf(const CatalogueIndex& index)
 {
     TitleList list;
+    list.m_text = index.text();
     const std::size_t size = index.size();
     list.m_titles.reserve(size);
     list.m_artists.reserve(size);
-    std::size_t length = 0;
-    for (std::size_t position = 0; position < size; ++position)
-        length += index.IndexTitles(position).size() + index.IndexArtists(position).size();
-    list.m_text.reserve(length);
     for (std::size_t position = 0; position < size; ++position) {
-        list.m_titles.push_back(list.append(index.IndexTitles(position)));
-        list.m_artists.push_back(list.append(index.IndexArtists(position)));
+        list.m_titles.push_back(list.textOf(index.IndexTitles(position)));
+        list.m_artists.push_back(list.textOf(index.IndexArtists(position)));
     }
     return list;
 }
@@ -59,7 +58,7 @@ std::optional<int> TitlePositionOf(const TitleList& titles, std::u16string_view 
 {
     const std::u16string_view wanted = rightTrimmed(DiscTitle);
     for (std::size_t position = 0; position < titles.size(); ++position) {
-        if (rightTrimmed(titles.title(position)) == wanted)
+        if (titles.title(position).withoutTrailingSpaces() == wanted)
             return static_cast<int>(position);
     }
     return std::nullopt;

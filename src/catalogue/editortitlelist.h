@@ -3,6 +3,7 @@
 #include "catalogue/catalogueindex.h"
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,14 +13,15 @@ namespace vantrak {
 
 // The editor's list of titles: every entry's title in index order, and for each position the
 // artist shown when it is chosen, which is the artist of the first entry with that title.
-// It keeps its own copy of the texts, in one block, so it outlives a reloaded index.
+// It shares the index's block of text, which is never changed, so it outlives a reloaded
+// index without a copy of its own.
 class TitleList final {
 public:
     std::size_t size() const { return m_titles.size(); }
     bool empty() const { return m_titles.empty(); }
-    std::u16string_view title(std::size_t position) const;
+    IndexText title(std::size_t position) const;
     // The artist of the first entry with position's title.
-    std::u16string_view artist(std::size_t position) const;
+    IndexText artist(std::size_t position) const;
 
 private:
     friend TitleList TitleListOf(const CatalogueIndex& index);
@@ -28,9 +30,9 @@ private:
         std::uint32_t start = 0;
         std::uint32_t length = 0;
     };
-    Text append(std::u16string_view text);
+    Text textOf(IndexText text) const;
 
-    std::u16string m_text;
+    std::shared_ptr<const std::string> m_text;
     std::vector<Text> m_titles;
     std::vector<Text> m_artists;
 };

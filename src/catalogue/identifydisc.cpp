@@ -14,8 +14,8 @@ namespace {
 CatalogueEntry entryFromIndex(const CatalogueIndex& index, std::size_t position)
 {
     CatalogueEntry entry;
-    entry.Title = std::u16string(index.IndexTitles(position));
-    entry.Artist = std::u16string(index.IndexArtists(position));
+    entry.Title = index.IndexTitles(position).toU16String();
+    entry.Artist = index.IndexArtists(position).toU16String();
     entry.DiscId = index.IndexDiscIds(position);
     return entry;
 }
@@ -76,11 +76,9 @@ IdentifyResult IdentifyDisc(const CatalogueIndex& index, const DiscIdentity& Cur
 
     result.outcome = Identification::Catalogued;
     result.record = static_cast<int>(*position) + 1;
-    const std::u16string_view title = index.IndexTitles(*position);
-    const std::u16string_view artist = index.IndexArtists(*position);
     if (ShowOnIdentify) {
-        result.TitleName = std::u16string(title);
-        result.ArtistName = u"by " + std::u16string(artist);
+        result.TitleName = index.IndexTitles(*position).toU16String();
+        result.ArtistName = u"by " + index.IndexArtists(*position).toU16String();
         result.shown = true;
     }
     std::optional<CatalogueEntry> entry = ReadEntry(directory, result.record);

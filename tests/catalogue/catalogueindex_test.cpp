@@ -37,6 +37,70 @@ TEST(CatalogueIndex, HoldsTitleArtistAndIdentityOfEveryRecordInOrder)
     }
 }
 
+// The index keeps a field's bytes and decodes them when asked: every byte of the code page
+// must come back as the character the record holds, at full width too.
+TEST(CatalogueIndex, GivesBackEveryCharacterOfTheCodePageAsARecordHoldsIt)
+{
+    const std::u16string fortyHigh = std::u16string(39, u'\u00FF') + u"\u20AC";
+    const struct {
+        const char* name;
+        std::u16string stored;
+        std::u16string shown;
+    } cases[] = {
+        { "high_characters", u"\u20AC\u0160\u0178\u2026\u201C\u2122",
+            u"\u20AC\u0160\u0178\u2026\u201C\u2122" },
+        { "latin_1", u"Caf\u00E9 \u00C0 \u00FF", u"Caf\u00E9 \u00C0 \u00FF" },
+        { "undefined_bytes_are_controls", u"A\u0081B\u008D\u009D", u"A B" },
+        { "full_width", fortyHigh, fortyHigh },
+        { "full_width_of_spaces", std::u16string(40, u' '), u"" },
+        { "leading_spaces_kept", u"\t x \u007F", u"  x" },
+    };
+    TempFolder dir;
+    std::vector<CatalogueEntry> entries;
+    for (const auto& c : cases)
+        entries.push_back(Entry(c.stored, c.stored, { 1, 2, 3 }));
+    WriteCatalogue(dir.path(), entries);
+    const CatalogueIndex index = LoadCatalogueIndex(dir.path());
+    ASSERT_EQ(index.size(), std::size(cases));
+    for (std::size_t i = 0; i < index.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_EQ(index.IndexTitles(i).toU16String(), cases[i].shown);
+        EXPECT_EQ(index.IndexArtists(i).toU16String(), cases[i].shown);
+        EXPECT_TRUE(index.IndexTitles(i) == cases[i].shown);
+        EXPECT_EQ(index.IndexTitles(i).size(), cases[i].shown.size());
+    }
+}
+
+TEST(CatalogueIndex, TextsCompareAndTrimAsTheCharactersTheyHold)
+{
+    CatalogueIndex index;
+    index.add(u"  Caf\u00E9 \u20AC  ", u"\u65E5\u672C", { 1, 1, 1 });
+    const IndexText title = index.IndexTitles(0);
+    const struct {
+        const char* name;
+        std::u16string_view other;
+        bool equal;
+    } cases[] = {
+        { "same", u"  Caf\u00E9 \u20AC  ", true },
+        { "shorter", u"  Caf\u00E9 \u20AC ", false },
+        { "longer", u"  Caf\u00E9 \u20AC   ", false },
+        { "other_high_character", u"  Caf\u00E9 \u0080  ", false },
+        { "empty", u"", false },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(title == c.other, c.equal);
+    }
+    EXPECT_TRUE(title.trimmed() == u"Caf\u00E9 \u20AC");
+    EXPECT_TRUE(IndexText().trimmed() == u"");
+    EXPECT_TRUE(IndexText("   ").trimmed().empty());
+    // A record holds one byte a character: what the code page lacks is kept as "?".
+    EXPECT_EQ(index.IndexArtists(0).toU16String(), u"??");
+    std::u16string appended = u"by ";
+    index.IndexArtists(0).appendTo(appended);
+    EXPECT_EQ(appended, u"by ??");
+}
+
 TEST(CatalogueIndex, IsEmptyForNoCatalogueAndForLessThanOneRecord)
 {
     for (const std::size_t bytes : { std::size_t { 0 }, std::size_t { 1816 } }) {

@@ -2,6 +2,7 @@
 #include "catalogue/editortitlelist.h"
 
 #include <gtest/gtest.h>
+#include <memory>
 
 namespace vantrak {
 namespace {
@@ -27,8 +28,8 @@ TEST(EditorTitleList, TitlesInIndexOrderWithTheFirstArtistOfEachTitle)
     const TitleList list = TitleListOf(index);
     Texts titles, artists;
     for (std::size_t position = 0; position < list.size(); ++position) {
-        titles.emplace_back(list.title(position));
-        artists.emplace_back(list.artist(position));
+        titles.push_back(list.title(position).toU16String());
+        artists.push_back(list.artist(position).toU16String());
     }
     EXPECT_EQ(titles,
         (Texts { u"Rumours", u"Greatest Hits", u"Abbey Road", u"Greatest Hits", u"", u"" }));
@@ -36,6 +37,23 @@ TEST(EditorTitleList, TitlesInIndexOrderWithTheFirstArtistOfEachTitle)
         (Texts { u"Fleetwood Mac", u"Queen", u"The Beatles", u"Queen", u"Nobody", u"Nobody" }));
 
     EXPECT_TRUE(TitleListOf(CatalogueIndex()).empty());
+}
+
+// The list shares the index's text: neither an index growing afterwards nor one gone may
+// change what the list shows.
+TEST(EditorTitleList, OutlivesAndIgnoresTheIndexItWasMadeFrom)
+{
+    auto index = std::make_unique<CatalogueIndex>(
+        indexOf({ { u"Rumours", u"Fleetwood Mac" }, { u"Caf\u00E9 \u20AC", u"Queen" } }));
+    const TitleList list = TitleListOf(*index);
+    for (int n = 0; n < 100; ++n)
+        index->add(u"A much longer title than before", u"Someone", { n, n, n });
+    EXPECT_EQ(index->IndexTitles(0).toU16String(), u"Rumours");
+    index.reset();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list.title(0).toU16String(), u"Rumours");
+    EXPECT_EQ(list.title(1).toU16String(), u"Caf\u00E9 \u20AC");
+    EXPECT_EQ(list.artist(1).toU16String(), u"Queen");
 }
 
 TEST(EditorTitleList, TheDiscTitleSelectsItsFirstPosition)

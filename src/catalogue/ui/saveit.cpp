@@ -33,18 +33,6 @@
 
 namespace vantrak {
 
-namespace {
-
-std::u16string_view trimmedView(std::u16string_view text)
-{
-    const auto first = text.find_first_not_of(u' ');
-    if (first == std::u16string_view::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(u' ') - first + 1);
-}
-
-} // namespace
-
 Saveit::Saveit(const Services& services, SaveitHost& host, TitleEditState& titleEdit,
     const SaveitSources& sources, QWidget* parent)
     : QDialog(parent)
@@ -120,7 +108,8 @@ void Saveit::loadTitles(const SaveitSources& sources)
         completer->setModel(nullptr);
     if (const auto position = TitlePositionOf(m_titles->list(), sources.DiscTitle)) {
         Title->setCurrentIndex(*position);
-        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(*position))));
+        Artist->setText(
+            toQString(m_titles->list().artist(static_cast<std::size_t>(*position)).toU16String()));
     } else {
         // Filling the list chose its first title; the disc in the drive has none of them.
         Title->setCurrentIndex(-1);
@@ -138,7 +127,7 @@ void Saveit::loadSelectedRecord()
     // characters, which the index shows as spaces, would keep it from equalling the title.
     const EntrySearch search = FirstEntryWhere(
         m_directory, m_index,
-        [this, &title](std::size_t at) { return trimmedView(m_index.IndexTitles(at)) == title; },
+        [this, &title](std::size_t at) { return m_index.IndexTitles(at).trimmed() == title; },
         [&title](const CatalogueIndexFields& fields) { return Trimmed(fields.Title) == title; });
     // Unreadable or not there: the defaults stay.
     const std::optional<FoundEntry> found = search.value_or(std::nullopt);
@@ -156,7 +145,7 @@ std::vector<std::u16string> Saveit::ArtistsByPosition() const
 {
     std::vector<std::u16string> artists;
     for (std::size_t position = 0; position < m_titles->list().size(); ++position)
-        artists.emplace_back(m_titles->list().artist(position));
+        artists.push_back(m_titles->list().artist(position).toU16String());
     return artists;
 }
 
@@ -249,7 +238,8 @@ void Saveit::Categories_Click()
 void Saveit::Title_Click(int position)
 {
     if (position >= 0 && static_cast<std::size_t>(position) < m_titles->list().size())
-        Artist->setText(toQString(m_titles->list().artist(static_cast<std::size_t>(position))));
+        Artist->setText(
+            toQString(m_titles->list().artist(static_cast<std::size_t>(position)).toU16String()));
 }
 
 void Saveit::AllTracks_DblClick()

@@ -20,8 +20,10 @@ QVariant TitleListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= rowCount()
         || (role != Qt::DisplayRole && role != Qt::EditRole))
         return {};
-    const std::u16string_view title = m_list.title(static_cast<std::size_t>(index.row()));
-    return QString::fromUtf16(title.data(), static_cast<qsizetype>(title.size()));
+    const IndexText title = m_list.title(static_cast<std::size_t>(index.row()));
+    QString text(static_cast<qsizetype>(title.size()), Qt::Uninitialized);
+    title.decodeTo(reinterpret_cast<char16_t*>(text.data()));
+    return text;
 }
 
 } // namespace vantrak

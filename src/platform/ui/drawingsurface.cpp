@@ -80,38 +80,50 @@ void DrawingSurface::print(double x, double y, const QString& text, std::uint32_
 void DrawingSurface::add(Op op)
 {
     m_ops.push_back(std::move(op));
-    // A rebuild replays the list, this op included; otherwise draw just this one.
-    if (!ensureImage()) {
-        QPainter painter(&m_image);
-        render(painter, m_ops.back());
-    }
     update();
 }
 
-double DrawingSurface::snapped(double twips) const
+QSize DrawingSurface::extent() const
 {
-    const double ratio = m_image.devicePixelRatio();
-    return std::round(twips * logicalDpi() / kTwipsPerInch * ratio) / ratio;
+    // Never shrinks: what was drawn beyond a smaller control reappears when it grows again.
+    m_extent = m_extent.expandedTo(size()).expandedTo(QSize(1, 1));
+    return m_extent;
 }
 
-void DrawingSurface::render(QPainter& painter, const Op& op) const
+void DrawingSurface::renderAll(QPainter& painter, double ratio, const QRectF& clip) const
 {
+    painter.fillRect(clip, colorFromBgr(m_backColor));
+    for (const Op& op : m_ops)
+        render(painter, op, ratio, clip);
+}
+
+void DrawingSurface::render(QPainter& painter, const Op& op, double ratio, const QRectF& clip) const
+{
+    // Twips to logical pixels, on the device pixel grid.
+    const auto snapped = [ratio](double twips) {
+        return std::round(twips * logicalDpi() / kTwipsPerInch * ratio) / ratio;
+    };
     const QColor color = colorFromBgr(op.color);
     if (op.kind == Op::Kind::Clear) {
-        painter.fillRect(QRectF(QPointF(0, 0), m_image.deviceIndependentSize()), color);
+        painter.fillRect(QRectF(QPointF(0, 0), QSizeF(extent())) & clip, color);
         return;
     }
     if (op.kind == Op::Kind::Text) {
+        // Point sizes follow the same scale as the twips, whatever the device's own.
+        QFont font = op.font;
+        const double deviceDpi = painter.device()->logicalDpiY();
+        if (deviceDpi > 0 && deviceDpi != logicalDpi() && font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * logicalDpi() / deviceDpi);
         painter.setRenderHint(QPainter::TextAntialiasing);
-        painter.setFont(op.font);
+        painter.setFont(font);
         painter.setPen(color);
         const QPointF topLeft(snapped(op.x1), snapped(op.y1));
-        painter.drawText(topLeft + QPointF(0, QFontMetricsF(op.font, &m_image).ascent()), op.text);
+        painter.drawText(
+            topLeft + QPointF(0, QFontMetricsF(font, painter.device()).ascent()), op.text);
         return;
     }
 
     // One pixel of the unscaled screen, in whole device pixels.
-    const double ratio = m_image.devicePixelRatio();
     const double pen = std::max(1.0, std::round(ratio)) / ratio;
     const double left = snapped(std::min(op.x1, op.x2));
     const double right = snapped(std::max(op.x1, op.x2));
@@ -119,6 +131,8 @@ void DrawingSurface::render(QPainter& painter, const Op& op) const
     const double bottom = snapped(std::max(op.y1, op.y2));
     const double width = right - left + pen;
     const double height = bottom - top + pen;
+    if (!clip.intersects(QRectF(left, top, width, height)))
+        return;
     painter.setRenderHint(QPainter::Antialiasing, false);
 
     switch (op.kind) {
@@ -147,54 +161,31 @@ void DrawingSurface::render(QPainter& painter, const Op& op) const
     }
 }
 
-const QImage& DrawingSurface::image() const
-{
-    ensureImage();
-    return m_image;
-}
-
-bool DrawingSurface::ensureImage() const
+QImage DrawingSurface::image() const
 {
     const double ratio = devicePixelRatioF();
-    const QSize logical = size().expandedTo(QSize(1, 1));
-    const QSize wanted(static_cast<int>(std::ceil(logical.width() * ratio)),
-        static_cast<int>(std::ceil(logical.height() * ratio)));
-    const bool sameRatio = !m_image.isNull() && m_image.devicePixelRatio() == ratio;
-    if (sameRatio && m_image.width() >= wanted.width() && m_image.height() >= wanted.height())
-        return false;
-
-    QSize pixels = wanted;
-    if (!m_image.isNull()) {
-        // Never shrink: what was drawn beyond a smaller control reappears when it grows again.
-        const QSizeF old = m_image.deviceIndependentSize() * ratio;
-        pixels = pixels.expandedTo(QSize(
-            static_cast<int>(std::ceil(old.width())), static_cast<int>(std::ceil(old.height()))));
-    }
-    QImage image(pixels, QImage::Format_RGB32);
+    const QSize logical = extent();
+    QImage image(static_cast<int>(std::ceil(logical.width() * ratio)),
+        static_cast<int>(std::ceil(logical.height() * ratio)), QImage::Format_RGB32);
     image.setDevicePixelRatio(ratio);
-    // Point sizes of printed text follow the same scale as the twips.
     const int dotsPerMetre = static_cast<int>(std::lround(logicalDpi() * kInchesPerMetre));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
-    image.fill(colorFromBgr(m_backColor));
-    m_image = image;
-
-    QPainter painter(&m_image);
-    for (const Op& op : m_ops)
-        render(painter, op);
-    return true;
+    QPainter painter(&image);
+    renderAll(painter, ratio, QRectF(QPointF(0, 0), image.deviceIndependentSize()));
+    return image;
 }
 
-void DrawingSurface::paintEvent(QPaintEvent*)
+void DrawingSurface::paintEvent(QPaintEvent* event)
 {
-    ensureImage();
     QPainter painter(this);
-    painter.drawImage(QPointF(0, 0), m_image);
+    painter.setClipRegion(event->region());
+    renderAll(painter, devicePixelRatioF(), QRectF(event->rect()));
 }
 
 void DrawingSurface::resizeEvent(QResizeEvent* event)
 {
-    ensureImage();
+    extent();
     QWidget::resizeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -12,14 +13,14 @@ class QPainter;
 
 namespace vantrak {
 
-// A picture box that keeps what is drawn on it (a persistent backing image), addressed in
-// twips. Used for the main display Picture6, the position locator and the About panel.
-// Every drawing call is also kept in a list since the last clear(), so tests can check what
-// was drawn where without reading pixels. The image holds device pixels (twice as many at a
-// 200 % scale) and lines are drawn on whole device pixels, so they stay sharp; it grows with
-// the control and never shrinks, and it is redrawn from the list when it grows or the scale
-// changes, so nothing drawn is lost. Corners are inclusive: a box from (x1, y1) to (x2, y2)
-// covers the pixels of both corners.
+// A picture box that keeps what is drawn on it, addressed in twips. Used for the main display
+// Picture6, the position locator and the About panel. Every drawing call is kept in a list
+// since the last clear(), and painting draws the list: the surface keeps its drawing without
+// a backing image of its own, and tests can check what was drawn where without reading pixels.
+// Lines are drawn on whole device pixels, so they stay sharp at any scale. The drawing covers
+// the largest size the control has had, so what was drawn beyond a smaller control reappears
+// when it grows again. Corners are inclusive: a box from (x1, y1) to (x2, y2) covers the
+// pixels of both corners.
 class DrawingSurface : public QWidget {
     Q_OBJECT
 public:
@@ -58,9 +59,9 @@ public:
     void print(double x, double y, const QString& text, std::uint32_t bgr);
 
     const std::vector<Op>& ops() const { return m_ops; }
-    // The backing image at the control's device pixel ratio, brought up to its current size
-    // (a control not yet shown gets no resize events).
-    const QImage& image() const;
+    // What the list draws, as an image at the control's device pixel ratio covering the
+    // largest size it has had (a control not yet shown gets no resize events).
+    QImage image() const;
 
 signals:
     void clicked(QPointF twips);
@@ -74,15 +75,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // Makes the image cover the control at its pixel ratio, redrawing it from the op list when
-    // it had to change; true when it did.
-    bool ensureImage() const;
+    // The largest size the control has had, in logical pixels.
+    QSize extent() const;
     void add(Op op);
-    void render(QPainter& painter, const Op& op) const;
-    // Twips to logical pixels, on the device pixel grid.
-    double snapped(double twips) const;
+    // Draws the list on painter's device at a device pixel ratio; clip is what needs drawing,
+    // in logical pixels.
+    void renderAll(QPainter& painter, double ratio, const QRectF& clip) const;
+    void render(QPainter& painter, const Op& op, double ratio, const QRectF& clip) const;
 
-    mutable QImage m_image; // what the op list draws, kept ahead of painting
+    mutable QSize m_extent;
     std::uint32_t m_backColor = 0;
     std::uint32_t m_foreColor = 0xFFFFFF;
     QFont m_font;
