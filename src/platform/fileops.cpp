@@ -16,6 +16,29 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    std::string bytes;
+    char block[16384];
+    for (;;) {
+        const ssize_t n = ::read(fd, block, sizeof block);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0)
+            break;
+        bytes.append(block, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
 void WriteAll(int fd, std::span<const std::uint8_t> bytes)
 {
     std::size_t done = 0;

@@ -3,11 +3,11 @@
 #include "platform/cdio/cdiolog.h"
 #include "platform/cdio/sheetfiles.h"
 #include "platform/cdio/tocreader.h"
+#include "platform/fileops.h"
 #include "platform/isolated.h"
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <iterator>
 
 namespace vantrak {
@@ -41,8 +41,7 @@ struct Sheet {
 
 std::string readText(const std::filesystem::path& file)
 {
-    std::ifstream in(file, std::ios::binary);
-    return { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    return ReadWholeFile(file).value_or(std::string());
 }
 
 // Checks the data files a sheet names before libcdio reads it, and stages a rewritten copy

@@ -1,11 +1,11 @@
 #include "platform/cdio/sheetfiles.h"
 
+#include "platform/fileops.h"
+
 #include <algorithm>
-#include <fstream>
 #include <iterator>
 #include <optional>
 #include <span>
-#include <sstream>
 #include <string_view>
 
 namespace vantrak {
@@ -64,15 +64,20 @@ std::optional<FileName> findFileName(const std::string& line, SheetKind kind)
     return FileName { begin, end + 1, begin, end + 1 };
 }
 
+// Each line, without its end; the last one needs no end of its own.
 template <typename Visit> void forEachLine(const std::string& text, Visit visit)
 {
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        std::string line = text.substr(start, end - start);
         const bool crlf = !line.empty() && line.back() == '\r';
         if (crlf)
             line.pop_back();
         visit(line, crlf);
+        start = end + 1;
     }
 }
 
@@ -81,13 +86,13 @@ template <typename Visit> void forEachLine(const std::string& text, Visit visit)
 std::vector<std::filesystem::path> sheetDataFiles(
     const std::filesystem::path& sheet, SheetKind kind, std::string* problem)
 {
-    std::ifstream in(sheet, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> read = ReadWholeFile(sheet);
+    if (!read) {
         if (problem != nullptr)
             *problem = "cannot be read";
         return {};
     }
-    const std::string text { std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>() };
+    const std::string& text = *read;
     std::vector<std::filesystem::path> files;
     forEachLine(text, [&](const std::string& line, bool) {
         const auto file = findFileName(line, kind);
