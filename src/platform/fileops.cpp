@@ -16,21 +16,29 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b)
     });
 }
 
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file)
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, int* error)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    const auto failed = [error](int fd) -> std::optional<std::string> {
+        if (error != nullptr)
+            *error = errno;
+        if (fd >= 0)
+            ::close(fd);
         return std::nullopt;
+    };
+    int fd;
+    do {
+        fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return failed(fd);
     std::string bytes;
-    char block[16384];
+    char block[64 << 10];
     for (;;) {
         const ssize_t n = ::read(fd, block, sizeof block);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
+        if (n < 0)
+            return failed(fd);
         if (n == 0)
             break;
         bytes.append(block, static_cast<std::size_t>(n));

@@ -14,10 +14,10 @@ namespace vantrak {
 // Names equal without regard to ASCII letter case, as the program's file names are matched.
 bool EqualIgnoringCase(std::string_view a, std::string_view b);
 
-// The whole of a file's bytes, or nothing when it cannot be opened or read (a folder, say).
-// Plain reads: the streams of the C++ library would set up their locale for it, a few hundred
-// kilobytes of code touched for nothing.
-std::optional<std::string> ReadWholeFile(const std::filesystem::path& file);
+// The whole of a file's bytes, or nothing when it cannot be opened or read (a folder, say);
+// *error then tells why (an errno). Plain reads: the streams of the C++ library would set up
+// their locale for it, a few hundred kilobytes of code touched for nothing.
+std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, int* error = nullptr);
 
 // Writes all of bytes, retrying a write an interrupt cut short; throws std::system_error.
 void WriteAll(int fd, std::span<const std::uint8_t> bytes);

@@ -1,5 +1,6 @@
 #include "platform/profile.h"
 
+#include "platform/fileops.h"
 #include "platform/replacementfile.h"
 
 #include <QDir>
@@ -226,29 +227,12 @@ private:
 // cannot be read (a write must not then replace what it could not see).
 std::optional<QByteArray> load(const QString& path)
 {
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
-    } while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return errno == ENOENT ? std::optional(QByteArray()) : std::nullopt;
-    QByteArray bytes;
-    char chunk[64 << 10];
-    for (;;) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            ::close(fd);
-            return std::nullopt;
-        }
-        if (n == 0)
-            break;
-        bytes.append(chunk, n);
-    }
-    ::close(fd);
-    return bytes;
+    int error = 0;
+    const std::optional<std::string> bytes
+        = ReadWholeFile(std::filesystem::path(QFile::encodeName(path).toStdString()), &error);
+    if (!bytes)
+        return error == ENOENT ? std::optional(QByteArray()) : std::nullopt;
+    return QByteArray(bytes->data(), static_cast<qsizetype>(bytes->size()));
 }
 
 bool hasLineBreak(const QString& text)
