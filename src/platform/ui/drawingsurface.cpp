@@ -3,6 +3,7 @@
 #include "platform/ui/colors.h"
 #include "platform/ui/twips.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <algorithm>
@@ -79,8 +80,49 @@ void DrawingSurface::print(double x, double y, const QString& text, std::uint32_
 
 void DrawingSurface::add(Op op)
 {
+    // Every paint replays the list, so what a fill paints over entirely goes: a caption drawn
+    // again and again on its band keeps the list as short as the first time.
+    if (op.kind == Op::Kind::Fill) {
+        const QRectF fill = *coverOf(op);
+        std::erase_if(m_ops, [&](const Op& earlier) {
+            const auto under = coverOf(earlier);
+            return under && under->left() >= fill.left() && under->top() >= fill.top()
+                && under->right() <= fill.right() && under->bottom() <= fill.bottom();
+        });
+    }
     m_ops.push_back(std::move(op));
     update();
+}
+
+std::optional<QRectF> DrawingSurface::coverOf(const Op& op) const
+{
+    switch (op.kind) {
+    case Op::Kind::Clear:
+        return std::nullopt;
+    case Op::Kind::Fill:
+    case Op::Kind::Box:
+    case Op::Kind::Line:
+        // The corners, which snap alike in both: the pixel either takes is drawn by each.
+        return QRectF(QPointF(std::min(op.x1, op.x2), std::min(op.y1, op.y2)),
+            QPointF(std::max(op.x1, op.x2), std::max(op.y1, op.y2)));
+    case Op::Kind::Text: {
+        // The ink and the line's box from the top-left corner the text is drawn at, and a
+        // pixel more to the right and below for the rounding of that corner.
+        QFont font = op.font;
+        const double deviceDpi = logicalDpiY();
+        if (deviceDpi > 0 && deviceDpi != logicalDpi() && font.pointSizeF() > 0)
+            font.setPointSizeF(font.pointSizeF() * logicalDpi() / deviceDpi);
+        const QFontMetricsF metrics(font, this);
+        const QRectF ink = metrics.boundingRect(op.text).translated(0, metrics.ascent());
+        const QRectF drawn = ink.united(QRectF(0, 0, metrics.horizontalAdvance(op.text),
+                                            metrics.height()))
+                                 .adjusted(0, 0, 1, 1);
+        const double twips = kTwipsPerInch / logicalDpi();
+        return QRectF(op.x1 + drawn.left() * twips, op.y1 + drawn.top() * twips,
+            drawn.width() * twips, drawn.height() * twips);
+    }
+    }
+    return std::nullopt;
 }
 
 QSize DrawingSurface::extent() const

@@ -5,8 +5,10 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QRectF>
 #include <QWidget>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -78,6 +80,8 @@ private:
     // The largest size the control has had, in logical pixels.
     QSize extent() const;
     void add(Op op);
+    // Where op draws, in twips, when a fill over it can tell: Fill, Box, Line and Text.
+    std::optional<QRectF> coverOf(const Op& op) const;
     // Draws the list on painter's device at a device pixel ratio; clip is what needs drawing,
     // in logical pixels.
     void renderAll(QPainter& painter, double ratio, const QRectF& clip) const;

@@ -60,6 +60,29 @@ TEST_F(DrawingSurfaceTest, KeepsTheOpsSinceTheLastClear)
     EXPECT_EQ(surface.ops().size(), 2u);
 }
 
+// A caption drawn again on its band, as the time-mode caption is at every click: the list, which
+// every paint replays, stays as long as after the first time, and the picture is the same.
+TEST_F(DrawingSurfaceTest, AFillDropsWhatItPaintsOverEntirely)
+{
+    surface.resize(200, 60);
+    surface.setForeColor(kCyan);
+    surface.line(0, 600, 2900, 600, kYellow); // below the band: stays
+    surface.print(2400, 30, "Longer than the band is wide, by far"); // sticks out: stays
+    const auto caption = [&](const char* text) {
+        surface.fill(300, 30, 2700, 330, kBlack);
+        surface.print(330, 45, text);
+    };
+    caption("Elapsed Track Time:");
+    const std::size_t once = surface.ops().size();
+    const QImage first = surface.image();
+    for (int i = 0; i < 50; ++i)
+        caption(i % 2 ? "Elapsed Track Time:" : "Remaining Disc Time:");
+    EXPECT_EQ(surface.ops().size(), once);
+    EXPECT_EQ(surface.image(), first);
+    EXPECT_EQ(surface.ops().front().kind, Kind::Line);
+    EXPECT_EQ(surface.ops()[1].kind, Kind::Text);
+}
+
 TEST_F(DrawingSurfaceTest, FilledBoxCoversBothCornersAndNothingMore)
 {
     // (150, 150) to (300, 225) twips is pixels (10, 10) to (20, 15).

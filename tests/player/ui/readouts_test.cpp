@@ -45,6 +45,18 @@ TEST_F(MusicTest, ClickingElapsedCyclesTheModesWithTheirCaptionsAndPictures)
     EXPECT_FALSE(s.pointer.isBusy());
 }
 
+// The display is replayed at every paint: a caption drawn over the last one replaces it there.
+TEST_F(MusicTest, TheModeCaptionsDrawnAgainKeepTheDisplaysListAsLong)
+{
+    startWithDisc();
+    for (int i = 0; i < 4; ++i)
+        music->Elapsed->clicked();
+    const std::size_t afterOneRound = music->Picture6->ops().size();
+    for (int i = 0; i < 40; ++i)
+        music->Elapsed->clicked();
+    EXPECT_EQ(music->Picture6->ops().size(), afterOneRound);
+}
+
 TEST_F(MusicTest, TheCounterFollowsTheModeWhilePlaying)
 {
     struct Case {
