@@ -90,6 +90,7 @@ void DrawingSurface::add(Op op)
                 && under->right() <= fill.right() && under->bottom() <= fill.bottom();
         });
     }
+    op.number = m_drawn++;
     m_ops.push_back(std::move(op));
     update();
 }

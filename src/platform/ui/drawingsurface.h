@@ -33,6 +33,7 @@ public:
         std::uint32_t color; // &HBBGGRR; Clear: the back colour
         QString text;
         QFont font; // Text only
+        std::uint64_t number = 0; // its place among all the drawings ever made on the control
     };
 
     explicit DrawingSurface(QWidget* parent = nullptr);
@@ -61,6 +62,8 @@ public:
     void print(double x, double y, const QString& text, std::uint32_t bgr);
 
     const std::vector<Op>& ops() const { return m_ops; }
+    // How many drawings were ever made on the control: the next one's number.
+    std::uint64_t drawnCount() const { return m_drawn; }
     // What the list draws, as an image at the control's device pixel ratio covering the
     // largest size it has had (a control not yet shown gets no resize events).
     QImage image() const;
@@ -92,6 +95,7 @@ private:
     std::uint32_t m_foreColor = 0xFFFFFF;
     QFont m_font;
     std::vector<Op> m_ops;
+    std::uint64_t m_drawn = 0;
 };
 
 } // namespace vantrak

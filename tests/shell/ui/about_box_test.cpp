@@ -40,13 +40,13 @@ protected:
         m_clock.set(m_box->animation().nextTickAt());
         m_box->Timer1_Timer();
     }
-    std::vector<Op> textsSince(std::size_t from) const
+    // The texts drawn since the drawing numbered `from`, in the order they were drawn.
+    std::vector<Op> textsSince(std::uint64_t from) const
     {
         std::vector<Op> texts;
-        const auto& ops = m_box->Thanks->ops();
-        for (std::size_t i = from; i < ops.size(); ++i) {
-            if (ops[i].kind == Op::Kind::Text)
-                texts.push_back(ops[i]);
+        for (const Op& op : m_box->Thanks->ops()) {
+            if (op.number >= from && op.kind == Op::Kind::Text)
+                texts.push_back(op);
         }
         return texts;
     }
@@ -121,11 +121,11 @@ TEST_F(AboutBoxTest, ClickOnTheIconSetsTheCreditsBouncingUntilTheyStopByThemselv
 TEST_F(AboutBoxTest, DrawsTheHeaderAndFlashesThePicture)
 {
     m_box->Picture1_Click();
-    const std::size_t before = m_box->Thanks->ops().size();
+    const std::uint64_t before = m_box->Thanks->drawnCount();
     tick();
     const auto& ops = m_box->Thanks->ops();
-    const auto header = std::find_if(ops.begin() + static_cast<long>(before), ops.end(),
-        [](const Op& op) { return op.kind == Op::Kind::Fill; });
+    const auto header = std::find_if(ops.begin(), ops.end(),
+        [&](const Op& op) { return op.number >= before && op.kind == Op::Kind::Fill; });
     ASSERT_NE(header, ops.end());
     EXPECT_EQ(std::make_tuple(header->x1, header->y1, header->x2, header->y2),
         std::make_tuple(0.0, 0.0, 1800.0, 400.0));
@@ -153,7 +153,7 @@ TEST_F(AboutBoxTest, PrintsEachCreditGroupWithItsFlags)
     bool sawPlain = false;
     bool sawHighlighted = false;
     for (int i = 0; i < 20; ++i) {
-        const std::size_t before = m_box->Thanks->ops().size();
+        const std::uint64_t before = m_box->Thanks->drawnCount();
         tick();
         const auto texts = textsSince(before);
         ASSERT_GE(texts.size(), 2u);
