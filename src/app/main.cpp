@@ -166,8 +166,7 @@ int RunVantrak(int argc, char** argv)
     CdioDrive* images = chosen.images;
     CdDevice device(std::move(chosen.drive));
     // The window system is handed these sizes of the (scalable) window icon as the window is
-    // made; they are drawn meanwhile. Not before the drive is chosen: opening an image forks a
-    // copy of the process to read it, and the drawing threads had better not be running then.
+    // made; they are drawn meanwhile, on the pool's threads.
     for (const int side : { 16, 32, 64, 128 })
         PrepareSvgIcon(pictureIcon("vantrak"), QSize(side, side) * app.devicePixelRatio());
 

@@ -21,6 +21,15 @@ QPointF twipsAt(QPointF pixels)
     return { pixels.x() * scale, pixels.y() * scale };
 }
 
+// A font for a device of deviceDpi, sized so that its points follow the same scale as the
+// twips, whatever the device's own.
+QFont onTwipsScale(QFont font, double deviceDpi)
+{
+    if (deviceDpi > 0 && deviceDpi != logicalDpi() && font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() * logicalDpi() / deviceDpi);
+    return font;
+}
+
 } // namespace
 
 DrawingSurface::DrawingSurface(QWidget* parent)
@@ -109,10 +118,7 @@ std::optional<QRectF> DrawingSurface::coverOf(const Op& op) const
     case Op::Kind::Text: {
         // The ink and the line's box from the top-left corner the text is drawn at, and a
         // pixel more to the right and below for the rounding of that corner.
-        QFont font = op.font;
-        const double deviceDpi = logicalDpiY();
-        if (deviceDpi > 0 && deviceDpi != logicalDpi() && font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * logicalDpi() / deviceDpi);
+        const QFont font = onTwipsScale(op.font, logicalDpiY());
         const QFontMetricsF metrics(font, this);
         const QRectF ink = metrics.boundingRect(op.text).translated(0, metrics.ascent());
         const QRectF drawn = ink.united(QRectF(0, 0, metrics.horizontalAdvance(op.text),
@@ -152,11 +158,7 @@ void DrawingSurface::render(QPainter& painter, const Op& op, double ratio, const
         return;
     }
     if (op.kind == Op::Kind::Text) {
-        // Point sizes follow the same scale as the twips, whatever the device's own.
-        QFont font = op.font;
-        const double deviceDpi = painter.device()->logicalDpiY();
-        if (deviceDpi > 0 && deviceDpi != logicalDpi() && font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * logicalDpi() / deviceDpi);
+        const QFont font = onTwipsScale(op.font, painter.device()->logicalDpiY());
         painter.setRenderHint(QPainter::TextAntialiasing);
         painter.setFont(font);
         painter.setPen(color);

@@ -116,11 +116,14 @@ void FontPreparation::prepare()
     m_changed.wait(lock, [this] { return m_configured; });
     if (m_next != Next::Wait)
         return;
-    m_next = ThreadsMayRunBesideForks() ? Next::ReadList : Next::End;
+    if (!ThreadsMayRunBesideForks()) {
+        lock.unlock();
+        finish();
+        return;
+    }
+    m_next = Next::ReadList;
     lock.unlock();
     m_changed.notify_all();
-    if (!ThreadsMayRunBesideForks() && m_thread.joinable())
-        m_thread.join();
 }
 
 void FontPreparation::run()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFont>
-#include <QList>
 #include <QString>
 #include <condition_variable>
 #include <mutex>
