@@ -149,6 +149,7 @@ int rewriteWithoutRecords(const std::filesystem::path& directory, const std::fil
     const FileDescriptor& source, std::uint64_t records, const std::vector<std::uint64_t>& removed)
 {
     WorkFile target(directory, kDeletionWorkFileName, ModeOf(source.get()));
+    target.reserve((records - removed.size()) * kRecordSize);
     std::uint64_t from = 0;
     for (const std::uint64_t record : removed) {
         target.copyFrom(source.get(), from * kRecordSize, (record - from) * kRecordSize);

@@ -135,6 +135,18 @@ bool ReplacementFile::nameIsOurs(const std::filesystem::path& name) const
     return ::lstat(name.c_str(), &info) == 0 && info.st_dev == m_device && info.st_ino == m_inode;
 }
 
+void ReplacementFile::reserve(std::uint64_t length)
+{
+    if (length <= m_written || length > static_cast<std::uint64_t>(LLONG_MAX))
+        return;
+    int result = 0;
+    do {
+        result = ::fallocate(m_fd, 0, 0, static_cast<off_t>(length));
+    } while (result != 0 && errno == EINTR);
+    if (result == 0)
+        m_reserved = std::max(m_reserved, length);
+}
+
 void ReplacementFile::write(std::span<const std::uint8_t> bytes)
 {
     if (m_buffer.size() + bytes.size() > kChunkBytes)
@@ -212,6 +224,9 @@ void ReplacementFile::flushBuffer()
 void ReplacementFile::commitOver(const std::filesystem::path& target)
 {
     flushBuffer();
+    // Room set aside and not written is no part of the file.
+    if (m_reserved > m_written && ::ftruncate(m_fd, static_cast<off_t>(m_written)) != 0)
+        throwErrno("ftruncate");
     if (::fsync(m_fd) != 0)
         throwErrno("fsync");
     // A close can still report a failed write-back; then the bytes are not trusted.

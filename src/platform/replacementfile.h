@@ -43,6 +43,10 @@ public:
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
 
+    // Sets aside room for length bytes on the disk before they are written, where the file
+    // system can, so that writing them back allocates nothing. A file system that cannot is
+    // no failure; the file holds only what is written by the commit.
+    void reserve(std::uint64_t length);
     void write(std::span<const std::uint8_t> bytes);
     // Appends length bytes of source from offset on as they are, copied inside the kernel
     // where the file system offers it. Fails when source ends before them.
@@ -63,6 +67,7 @@ private:
     ino_t m_inode = 0;
     std::vector<std::uint8_t> m_buffer;
     std::uint64_t m_written = 0; // bytes handed to the file so far
+    std::uint64_t m_reserved = 0; // the file's length set by reserve()
     bool m_committed = false;
 };
 

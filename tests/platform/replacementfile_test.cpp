@@ -1,0 +1,78 @@
+#include "platform/replacementfile.h"
+
+#include "platform/fileops.h"
+
+#include <QTemporaryDir>
+#include <cstdint>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace vantrak {
+namespace {
+
+std::vector<std::uint8_t> numbered(std::size_t length, int seed)
+{
+    std::vector<std::uint8_t> bytes(length);
+    for (std::size_t i = 0; i < length; ++i)
+        bytes[i] = static_cast<std::uint8_t>((i * 7 + static_cast<std::size_t>(seed)) % 251);
+    return bytes;
+}
+
+// Room set aside before the copy is a guess at the length: whatever it was, the file that
+// takes the target's name holds the bytes written and copied, and nothing after them.
+TEST(ReplacementFile, HoldsWhatWasWrittenWhateverRoomWasSetAside)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path folder = dir.path().toStdString();
+    const std::vector<std::uint8_t> source = numbered(3 << 20, 1);
+    const auto sourcePath = folder / "source";
+    std::ofstream(sourcePath, std::ios::binary)
+        .write(reinterpret_cast<const char*>(source.data()),
+            static_cast<std::streamsize>(source.size()));
+    const std::vector<std::uint8_t> head = numbered(1817, 2);
+
+    struct Case {
+        const char* name;
+        std::uint64_t reserved;
+    };
+    const std::uint64_t copied = source.size() - 5000;
+    const std::uint64_t exact = head.size() + copied;
+    const Case cases[] = {
+        { "none", 0 },
+        { "exact", exact },
+        { "too_little", exact / 2 },
+        { "too_much", exact + (1 << 20) },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto target = folder / (std::string("target-") + c.name);
+        std::ofstream(target) << "the old file";
+        const int in = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(in, 0);
+        {
+            ReplacementFile work(folder, "work.tmp", 0644);
+            if (c.reserved > 0)
+                work.reserve(c.reserved);
+            work.write(head);
+            work.copyFrom(in, 5000, copied);
+            work.commitOver(target);
+        }
+        ::close(in);
+        const auto written = ReadWholeFile(target);
+        ASSERT_TRUE(written.has_value());
+        std::string expected(head.begin(), head.end());
+        expected.append(source.begin() + 5000, source.end());
+        ASSERT_EQ(written->size(), expected.size());
+        EXPECT_TRUE(*written == expected);
+        EXPECT_FALSE(std::filesystem::exists(folder / "work.tmp"));
+    }
+}
+
+} // namespace
+} // namespace vantrak
