@@ -3,6 +3,7 @@
 #include "platform/isolated.h"
 
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <fontconfig/fontconfig.h>
 
@@ -68,6 +69,7 @@ QFont fontByFaceName(const QString& face, double pointSize)
         font.setFamily(face);
     }
     font.setPointSizeF(pointSize);
+    SetTextLetterByLetter(font);
     return font;
 }
 
@@ -85,7 +87,20 @@ QFont fixedPitchFont(double pointSize)
         && font.family().compare(QLatin1String(kFixedPitch), Qt::CaseInsensitive) == 0)
         font.setFamily(standIn);
     font.setPointSizeF(pointSize);
+    SetTextLetterByLetter(font);
     return font;
+}
+
+void SetTextLetterByLetter(QFont& font)
+{
+    font.setStyleStrategy(QFont::StyleStrategy(font.styleStrategy() | QFont::PreferNoShaping));
+}
+
+void SetApplicationTextLetterByLetter()
+{
+    QFont font = QGuiApplication::font();
+    SetTextLetterByLetter(font);
+    QGuiApplication::setFont(font);
 }
 
 FontPreparation::FontPreparation()

@@ -19,6 +19,13 @@ bool digitalFaceAvailable();
 // The desktop's fixed-pitch face, as the track lists show it.
 QFont fixedPitchFont(double pointSize);
 
+// Text is set letter by letter, as the panel has always set it: without kerning pairs or
+// ligatures wherever the script does not need them (scripts that do are shaped still). The
+// fonts above are made so; this turns the application's default font the same way. It also
+// spares reading each face's layout tables again for every size the window uses.
+void SetTextLetterByLetter(QFont& font);
+void SetApplicationTextLetterByLetter();
+
 // Font work done ahead on a thread of its own, so that the window's first text does not wait
 // for it. From construction, while the application connects to the display, the font system
 // reads its configuration (its files and caches) and says which installed faces answer for

@@ -1,5 +1,6 @@
 #include "platform/ui/look.h"
 
+#include "platform/ui/fonts.h"
 #include "platform/ui/keycap.h"
 
 #include <QApplication>
@@ -373,6 +374,8 @@ void ApplyVantrakLook()
     // A palette set again, even an equal one, goes round every widget.
     if (const QPalette palette = VantrakPalette(); QApplication::palette() != palette)
         QApplication::setPalette(palette);
+    if (!(QApplication::font().styleStrategy() & QFont::PreferNoShaping))
+        SetApplicationTextLetterByLetter();
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)

@@ -1,6 +1,10 @@
 #include "platform/ui/fonts.h"
 
+#include "platform/ui/look.h"
+
+#include <QApplication>
 #include <QFontInfo>
+#include <QFontMetricsF>
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -37,6 +41,35 @@ TEST(Fonts, OtherNamesGoToTheFontSystemAsTheyAre)
     EXPECT_EQ(font.family(), "Liberation Serif");
     EXPECT_EQ(QFontInfo(font).family(), "Liberation Serif");
     EXPECT_FALSE(font.italic());
+}
+
+// Text is set letter by letter: a pair the face kerns is as wide as its two letters apart, in
+// the application's font once the look is applied and in the fonts the panel asks for. Latin
+// letters only: a script that needs shaping keeps it.
+TEST(Fonts, TextIsSetLetterByLetter)
+{
+    // DejaVu Sans (the default here) and Liberation Sans (for "Arial") kern "Tr" when shaped.
+    const QFont defaultBefore = QApplication::font();
+    ApplyVantrakLook();
+    struct Case {
+        const char* name;
+        QFont font;
+    };
+    const Case cases[] = {
+        { "application", QApplication::font() },
+        { "arial", fontByFaceName("Arial", 24) },
+    };
+    const auto kernedAway = [](const QFont& font) {
+        const QFontMetricsF metrics(font);
+        return metrics.horizontalAdvance(QStringLiteral("T"))
+            + metrics.horizontalAdvance(QStringLiteral("r"))
+            - metrics.horizontalAdvance(QStringLiteral("Tr"));
+    };
+    EXPECT_GT(kernedAway(defaultBefore), 0.1) << "the default face kerns the pair when shaped";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_NEAR(kernedAway(c.font), 0, 1e-6);
+    }
 }
 
 // The faces named once the font system has been asked are the ones Qt finds through its
