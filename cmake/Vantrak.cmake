@@ -27,6 +27,28 @@ function(vantrak_startup_layout target)
   endif()
 endfunction()
 
+# vantrak_lookup_order(target libraries...): names these shared libraries first among the
+# ones target needs, in this order. The dynamic linker looks every symbol up in that order,
+# for the program, the libraries it loads and the plug-ins they load later, and most symbols are
+# Qt's and the C and C++ run-time's: found near the front, each lookup is done sooner. An entry
+# is a target, a file or a library's name (as for -l); one not found (`-NOTFOUND`) is left out.
+function(vantrak_lookup_order target)
+  set(files)
+  foreach(library IN LISTS ARGN)
+    if(TARGET ${library})
+      list(APPEND files "$<TARGET_LINKER_FILE:${library}>")
+    elseif(library MATCHES "/")
+      list(APPEND files "${library}")
+    elseif(library)
+      list(APPEND files "-l${library}")
+    endif()
+  endforeach()
+  list(JOIN files " " joined)
+  # Before the program's own objects, and recorded whether or not anything uses them yet.
+  target_link_options(${target} PRIVATE
+    "SHELL:LINKER:--push-state,--no-as-needed ${joined} LINKER:--pop-state")
+endfunction()
+
 function(_vantrak_make_library name sources)
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")
