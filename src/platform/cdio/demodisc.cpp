@@ -77,11 +77,12 @@ std::vector<Piece> demoPieces()
 constexpr const char* kDiscTitle = "Vantrak Demo Disc";
 
 // The files hold the demo disc as it is written: same tracks, lengths and titles. The image
-// opened to tell, when they do.
+// opened to tell, when they do. A sheet just as this program writes it goes to libcdio without
+// a trial in a forked copy.
 std::optional<OpenedImage> openedDemoDisc(const std::filesystem::path& cue)
 {
     const std::vector<Piece> pieces = demoPieces();
-    auto image = openImage(cue, nullptr);
+    auto image = openImage(cue, nullptr, demoDiscSheet());
     if (!image || image->contents.tracks.size() != pieces.size()
         || image->contents.title != kDiscTitle)
         return std::nullopt;
@@ -130,6 +131,23 @@ std::filesystem::path cacheDirectory()
         return std::filesystem::path(cache) / "vantrak";
     const char* home = std::getenv("HOME");
     return std::filesystem::path(home != nullptr ? home : "") / ".cache" / "vantrak";
+}
+
+std::string demoDiscSheet()
+{
+    ImageLayout layout;
+    layout.title = kDiscTitle;
+    layout.performer = kPerformer;
+    for (const Piece& piece : demoPieces()) {
+        ImageTrack track;
+        track.title = piece.title;
+        track.performer = kPerformer;
+        track.audioSectors = sectorsFor(piece.seconds);
+        layout.tracks.push_back(std::move(track));
+    }
+    std::filesystem::path bin = kCueName;
+    bin.replace_extension(".bin");
+    return cueSheetText(layout, bin.string());
 }
 
 ImageLayout demoDiscLayout()

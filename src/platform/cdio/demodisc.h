@@ -14,6 +14,9 @@ std::filesystem::path cacheDirectory();
 
 // The demo disc: five short pieces of synthesised bells and chimes, with CD-Text.
 ImageLayout demoDiscLayout();
+// The demo disc's cue sheet as writeCueImage writes it for demoDiscLayout(), made without
+// the music.
+std::string demoDiscSheet();
 
 // The demo disc's cue sheet in `folder`. It is written there once, and again whenever the
 // files are missing or do not hold the demo disc any more. Empty, with a message, when it

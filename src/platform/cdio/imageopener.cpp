@@ -130,7 +130,8 @@ bool readImage(const std::filesystem::path& openPath, const std::filesystem::pat
 
 } // namespace
 
-std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::string* message)
+std::optional<OpenedImage> openImage(
+    const std::filesystem::path& path, std::string* message, std::string_view knownSheet)
 {
     std::string reason;
     const auto refuse = [&]() -> std::optional<OpenedImage> {
@@ -179,10 +180,14 @@ std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::str
     const auto read = [&](OpenedImage* into, std::string* why) {
         return readImage(openPath, path, driver, into, why);
     };
-    const IsolatedResult trial = runIsolated([&](std::string* why) {
-        OpenedImage scratch;
-        return read(&scratch, why);
-    });
+    const bool known = !knownSheet.empty() && driver == DRIVER_BINCUE && openPath == path
+        && readText(openPath) == knownSheet;
+    const IsolatedResult trial = known
+        ? IsolatedResult { IsolatedOutcome::Succeeded, {} }
+        : runIsolated([&](std::string* why) {
+              OpenedImage scratch;
+              return read(&scratch, why);
+          });
     switch (trial.outcome) {
     case IsolatedOutcome::Succeeded:
         break;

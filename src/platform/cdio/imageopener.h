@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vantrak {
@@ -23,6 +24,10 @@ struct OpenedImage {
 
 // Opens a CUE/BIN, cdrdao TOC or NRG image through libcdio's own image drivers. A bad path or
 // an image libcdio cannot read gives nothing, with a message for the user in *message.
-std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::string* message);
+// libcdio first reads the image in a forked copy of the process, as a file from anywhere may
+// crash it; not when knownSheet is given and the cue sheet read is exactly that text, one this
+// program wrote (then only what it wrote reaches libcdio's parser).
+std::optional<OpenedImage> openImage(const std::filesystem::path& path, std::string* message,
+    std::string_view knownSheet = {});
 
 } // namespace vantrak

@@ -14,6 +14,8 @@ int sectorsOf(const ImageTrack& track)
 {
     if (track.dataSectors > 0)
         return track.dataSectors;
+    if (track.samples.empty() && track.audioSectors > 0)
+        return track.audioSectors;
     const std::size_t frames = track.samples.size() / kChannels;
     return static_cast<int>((frames + kSampleFramesPerSector - 1) / kSampleFramesPerSector);
 }

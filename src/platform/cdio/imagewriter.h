@@ -13,6 +13,7 @@ struct ImageTrack {
     int dataSectors = 0; // above 0: a data track (MODE1/2352) of this many sectors instead
     std::string title; // CD-Text, UTF-8
     std::string performer;
+    int audioSectors = 0; // an audio track without samples: its length, for the sheet alone
 };
 
 struct ImageLayout {

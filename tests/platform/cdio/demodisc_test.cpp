@@ -9,6 +9,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <set>
 #include <span>
 
@@ -125,6 +126,23 @@ TEST(EnsureDemoDisc, WritesOnceAndThenUsesWhatIsThere)
     EXPECT_FALSE(written);
     // Nothing was left lying around.
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(where), {}), 2);
+}
+
+// The sheet known without rendering the music is the one written with it, byte for byte: the
+// disc found in the cache then opens without a trial in a forked copy.
+TEST(EnsureDemoDisc, TheSheetWrittenIsTheOneKnownWithoutTheMusic)
+{
+    const TempFolder folder;
+    const auto cue = ensureDemoDisc(folder.path(), nullptr);
+    ASSERT_TRUE(cue.has_value());
+    std::ifstream in(*cue, std::ios::binary);
+    const std::string written((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(written, demoDiscSheet());
+    std::string message;
+    const auto image = openImage(*cue, &message, demoDiscSheet());
+    ASSERT_TRUE(image.has_value()) << message;
+    EXPECT_EQ(image->contents.tracks.size(), 5u);
+    EXPECT_EQ(image->contents.title, "Vantrak Demo Disc");
 }
 
 TEST(EnsureDemoDisc, WritesAgainWhenTheFilesAreMissingOrDamaged)
