@@ -26,7 +26,6 @@ public:
 
     std::size_t size() const { return m_bytes.size(); }
     bool empty() const { return m_bytes.empty(); }
-    char16_t operator[](std::size_t i) const;
     std::string_view bytes() const { return m_bytes; }
     // Without leading and trailing spaces.
     IndexText trimmed() const;

@@ -133,31 +133,39 @@ std::filesystem::path cacheDirectory()
     return std::filesystem::path(home != nullptr ? home : "") / ".cache" / "vantrak";
 }
 
-std::string demoDiscSheet()
+namespace {
+
+// The demo disc's layout; its tracks' music rendered, or only their lengths for the sheet.
+ImageLayout demoLayout(bool withMusic)
 {
     ImageLayout layout;
     layout.title = kDiscTitle;
     layout.performer = kPerformer;
     for (const Piece& piece : demoPieces()) {
         ImageTrack track;
+        if (withMusic)
+            track.samples = render(piece);
+        else
+            track.audioSectors = sectorsFor(piece.seconds);
         track.title = piece.title;
         track.performer = kPerformer;
-        track.audioSectors = sectorsFor(piece.seconds);
         layout.tracks.push_back(std::move(track));
     }
+    return layout;
+}
+
+} // namespace
+
+std::string demoDiscSheet()
+{
     std::filesystem::path bin = kCueName;
     bin.replace_extension(".bin");
-    return cueSheetText(layout, bin.string());
+    return cueSheetText(demoLayout(false), bin.string());
 }
 
 ImageLayout demoDiscLayout()
 {
-    ImageLayout layout;
-    layout.title = kDiscTitle;
-    layout.performer = kPerformer;
-    for (const Piece& piece : demoPieces())
-        layout.tracks.push_back({ render(piece), 0, piece.title, kPerformer });
-    return layout;
+    return demoLayout(true);
 }
 
 std::optional<std::filesystem::path> ensureDemoDisc(const std::filesystem::path& folder,

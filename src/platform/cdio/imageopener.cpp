@@ -39,19 +39,20 @@ struct Sheet {
     const char* called; // how a message names it
 };
 
-std::string readText(const std::filesystem::path& file)
-{
-    return ReadWholeFile(file).value_or(std::string());
-}
-
 // Checks the data files a sheet names before libcdio reads it, and stages a rewritten copy
-// where libcdio would read the wrong file or none (see StagedSheet).
+// where libcdio would read the wrong file or none (see StagedSheet). *text is the sheet as read.
 bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
     std::unique_ptr<StagedSheet>* staging, std::vector<std::filesystem::path>* dataFiles,
-    std::string* reason)
+    std::string* text, std::string* reason)
 {
+    std::optional<std::string> read = ReadWholeFile(sheet.path);
+    if (!read) {
+        *reason = std::string(sheet.called) + " cannot be read";
+        return false;
+    }
+    *text = std::move(*read);
     std::string problem;
-    const auto files = sheetDataFiles(sheet.path, sheet.kind, &problem);
+    const auto files = sheetDataFiles(*text, sheet.path, sheet.kind, &problem);
     if (files.empty()) {
         *reason = std::string(sheet.called) + " " + problem;
         return false;
@@ -71,7 +72,6 @@ bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
 
     *dataFiles = files;
     *openPath = sheet.path;
-    const std::string text = readText(sheet.path);
     if (sheet.kind == SheetKind::Cue) {
         std::filesystem::path named = sheet.path;
         named.replace_extension(".bin");
@@ -79,12 +79,12 @@ bool prepareSheet(const Sheet& sheet, std::filesystem::path* openPath,
             return true;
         *staging = StagedSheet::create("image.cue",
             sheetWithDataFiles(
-                text, SheetKind::Cue, [](const std::string&) { return "image.bin"; }),
+                *text, SheetKind::Cue, [](const std::string&) { return "image.bin"; }),
             "image.bin", files.front(), reason);
     } else {
         // Every name made absolute, so that where the program was started does not matter.
         const std::string rewritten
-            = sheetWithDataFiles(text, SheetKind::Toc, [&](const std::string& name) {
+            = sheetWithDataFiles(*text, SheetKind::Toc, [&](const std::string& name) {
                   const std::filesystem::path file = name;
                   return (file.is_absolute() ? file : sheet.path.parent_path() / file)
                       .lexically_normal()
@@ -155,6 +155,7 @@ std::optional<OpenedImage> openImage(
     std::filesystem::path openPath = path;
     // An image without a sheet (a Nero image, a lone BIN) is its own data file.
     std::vector<std::filesystem::path> dataFiles { path };
+    std::string sheetText;
     std::string extension = lowerExtension(path);
     std::filesystem::path cue = path;
     if (extension == ".bin")
@@ -162,12 +163,12 @@ std::optional<OpenedImage> openImage(
     if ((extension == ".cue" || extension == ".bin")
         && std::filesystem::is_regular_file(cue, error)) {
         if (!prepareSheet({ cue, SheetKind::Cue, "its cue sheet" }, &openPath, &image.staging,
-                &dataFiles, &reason))
+                &dataFiles, &sheetText, &reason))
             return refuse();
         extension = ".cue";
     } else if (extension == ".toc") {
         if (!prepareSheet({ path, SheetKind::Toc, "its TOC file" }, &openPath, &image.staging,
-                &dataFiles, &reason))
+                &dataFiles, &sheetText, &reason))
             return refuse();
     }
 
@@ -180,8 +181,9 @@ std::optional<OpenedImage> openImage(
     const auto read = [&](OpenedImage* into, std::string* why) {
         return readImage(openPath, path, driver, into, why);
     };
-    const bool known = !knownSheet.empty() && driver == DRIVER_BINCUE && openPath == path
-        && readText(openPath) == knownSheet;
+    // The sheet libcdio reads is the user's own when none was staged.
+    const bool known = !knownSheet.empty() && driver == DRIVER_BINCUE && !image.staging
+        && sheetText == knownSheet;
     const IsolatedResult trial = known
         ? IsolatedResult { IsolatedOutcome::Succeeded, {} }
         : runIsolated([&](std::string* why) {

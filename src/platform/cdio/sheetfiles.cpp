@@ -92,7 +92,12 @@ std::vector<std::filesystem::path> sheetDataFiles(
             *problem = "cannot be read";
         return {};
     }
-    const std::string& text = *read;
+    return sheetDataFiles(*read, sheet, kind, problem);
+}
+
+std::vector<std::filesystem::path> sheetDataFiles(const std::string& text,
+    const std::filesystem::path& sheet, SheetKind kind, std::string* problem)
+{
     std::vector<std::filesystem::path> files;
     forEachLine(text, [&](const std::string& line, bool) {
         const auto file = findFileName(line, kind);

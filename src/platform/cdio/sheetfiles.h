@@ -15,6 +15,9 @@ enum class SheetKind { Cue, Toc };
 // repeats. Empty, with the reason in *problem ("cannot be read", "names no data file").
 std::vector<std::filesystem::path> sheetDataFiles(
     const std::filesystem::path& sheet, SheetKind kind, std::string* problem);
+// The same of the sheet's text, read already from the file sheet.
+std::vector<std::filesystem::path> sheetDataFiles(const std::string& text,
+    const std::filesystem::path& sheet, SheetKind kind, std::string* problem);
 
 // The sheet's text with every data file name replaced by rename(name), quoted.
 std::string sheetWithDataFiles(const std::string& text, SheetKind kind,

@@ -91,10 +91,11 @@ void DrawingSurface::add(Op op)
 {
     // Every paint replays the list, so what a fill paints over entirely goes: a caption drawn
     // again and again on its band keeps the list as short as the first time.
+    op.cover = coverOf(op);
     if (op.kind == Op::Kind::Fill) {
-        const QRectF fill = *coverOf(op);
+        const QRectF& fill = *op.cover;
         std::erase_if(m_ops, [&](const Op& earlier) {
-            const auto under = coverOf(earlier);
+            const auto& under = earlier.cover;
             return under && under->left() >= fill.left() && under->top() >= fill.top()
                 && under->right() <= fill.right() && under->bottom() <= fill.bottom();
         });

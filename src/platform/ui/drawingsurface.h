@@ -34,6 +34,7 @@ public:
         QString text;
         QFont font; // Text only
         std::uint64_t number = 0; // its place among all the drawings ever made on the control
+        std::optional<QRectF> cover = std::nullopt; // where it draws, in twips (see coverOf)
     };
 
     explicit DrawingSurface(QWidget* parent = nullptr);

@@ -99,6 +99,9 @@ void SetTextLetterByLetter(QFont& font)
 void SetApplicationTextLetterByLetter()
 {
     QFont font = QGuiApplication::font();
+    // A font set again, even an equal one, goes round every widget.
+    if (font.styleStrategy() & QFont::PreferNoShaping)
+        return;
     SetTextLetterByLetter(font);
     QGuiApplication::setFont(font);
 }

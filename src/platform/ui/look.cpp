@@ -374,8 +374,7 @@ void ApplyVantrakLook()
     // A palette set again, even an equal one, goes round every widget.
     if (const QPalette palette = VantrakPalette(); QApplication::palette() != palette)
         QApplication::setPalette(palette);
-    if (!(QApplication::font().styleStrategy() & QFont::PreferNoShaping))
-        SetApplicationTextLetterByLetter();
+    SetApplicationTextLetterByLetter();
 }
 
 double ContrastRatio(const QColor& a, const QColor& b)
