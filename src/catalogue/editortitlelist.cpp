@@ -1,5 +1,7 @@
 #include "catalogue/editortitlelist.h"
 
+#include <cstring>
+
 namespace vantrak {
 
 namespace {
@@ -22,9 +24,11 @@ IndexText TitleList::artist(std::size_t position) const
 {
     // Asked for one position at a time, when a title is chosen: finding the first entry of
     // the title then costs less than a table of them made for every opening.
-    const IndexText wanted = title(position);
+    const char* text = m_text->data();
+    const Text& wanted = m_titles[position];
     std::size_t first = 0;
-    while (title(first) != wanted)
+    while (m_titles[first].length != wanted.length
+        || std::memcmp(text + m_titles[first].start, text + wanted.start, wanted.length) != 0)
         ++first;
     const Text& t = m_artists[first];
     return IndexText(std::string_view(*m_text).substr(t.start, t.length));
