@@ -112,13 +112,17 @@ bool readAnswer(int fd, std::chrono::milliseconds wallTime, std::string* answer)
     }
 }
 
-int reap(pid_t pid)
+// The child's exit status once it has ended, and in *cpu the processor time it took.
+int reap(pid_t pid, std::chrono::microseconds* cpu)
 {
     int status = 0;
-    while (::waitpid(pid, &status, 0) < 0) {
+    rusage usage {};
+    while (::wait4(pid, &status, 0, &usage) < 0) {
         if (errno != EINTR)
             return -1;
     }
+    *cpu = std::chrono::seconds(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+        + std::chrono::microseconds(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec);
     return status;
 }
 
@@ -126,8 +130,10 @@ int reap(pid_t pid)
 
 namespace {
 
-IsolatedResult runOnce(
-    const std::function<bool(std::string* text)>& work, const IsolationLimits& limits)
+// *waited tells, of a copy that timed out, whether it spent its time waiting rather than
+// working.
+IsolatedResult runOnce(const std::function<bool(std::string* text)>& work,
+    const IsolationLimits& limits, bool* waited)
 {
     IsolatedResult result;
     int channel[2];
@@ -153,10 +159,12 @@ IsolatedResult runOnce(
     ::close(channel[0]);
     if (!answered)
         ::kill(pid, SIGKILL);
-    const int status = reap(pid);
+    std::chrono::microseconds cpu {};
+    const int status = reap(pid, &cpu);
 
     if (!answered) {
         result.outcome = IsolatedOutcome::TimedOut;
+        *waited = cpu < limits.wallTime / 4;
         return result;
     }
     const bool exitedWell = status >= 0 && WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -182,15 +190,18 @@ IsolatedResult runOnce(
 IsolatedResult runIsolated(
     const std::function<bool(std::string* text)>& work, const IsolationLimits& limits)
 {
-    IsolatedResult result = runOnce(work, limits);
+    bool waited = false;
+    IsolatedResult result = runOnce(work, limits, &waited);
     // The address sanitizer of our toolchain takes no lock of its allocator across a fork: a
     // copy forked while another thread is inside the allocator (the window being built while
     // the drive opens its image) waits for that lock for ever. glibc's own allocator is safe
     // across a fork. Such a hang says nothing about the work, so a sanitized build tries again
-    // in a fresh copy.
-    for (int retry = 0; kSanitized && retry < 2 && result.outcome == IsolatedOutcome::TimedOut;
+    // in a fresh copy; a copy that worked all the while (a parser going round in a loop) is
+    // the work's own doing, and would only do it again.
+    for (int retry = 0; kSanitized && retry < 2 && result.outcome == IsolatedOutcome::TimedOut
+         && waited;
          ++retry)
-        result = runOnce(work, limits);
+        result = runOnce(work, limits, &waited);
     return result;
 }
 

@@ -1,7 +1,11 @@
 #include "platform/isolated.h"
 
+#include <QTemporaryDir>
 #include <csignal>
+#include <fcntl.h>
+#include <filesystem>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace vantrak {
 namespace {
@@ -83,6 +87,49 @@ TEST(RunIsolated, ACpuLimitEndsASpinningChild)
         limits);
     EXPECT_EQ(result.outcome, IsolatedOutcome::Died);
     EXPECT_LT(std::chrono::steady_clock::now() - started, 10s);
+}
+
+// A copy that times out is forked again only in a sanitized build, and only when it spent its
+// time waiting (the sanitizer's allocator lock a fork can leave taken); one that worked all the
+// while, as a parser going round in a loop does, would only do it again.
+TEST(RunIsolated, OnlyACopyThatWaitedIsTriedAgain)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    struct Case {
+        const char* name;
+        bool spins;
+        int tries;
+    };
+    const int triesOfAWait = ThreadsMayRunBesideForks() ? 1 : 3;
+    const Case cases[] = {
+        { "spins", true, 1 },
+        { "waits", false, triesOfAWait },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::filesystem::path tally = dir.path().toStdString() + "/" + c.name;
+        IsolationLimits limits;
+        limits.wallTime = 300ms;
+        limits.cpuSeconds = 20;
+        const IsolatedResult result = runIsolated(
+            [&](std::string*) {
+                const int fd = ::open(tally.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0600);
+                (void)!::write(fd, "x", 1);
+                ::close(fd);
+                volatile unsigned long spins = 0;
+                for (;;) {
+                    if (c.spins)
+                        spins = spins + 1;
+                    else
+                        ::pause();
+                }
+                return true;
+            },
+            limits);
+        EXPECT_EQ(result.outcome, IsolatedOutcome::TimedOut);
+        EXPECT_EQ(std::filesystem::file_size(tally), static_cast<std::uintmax_t>(c.tries));
+    }
 }
 
 } // namespace
