@@ -16,6 +16,7 @@
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
+#include "platform/ui/svg/qtsvgdrawer.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -179,6 +180,8 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
+    static const vantrak::QtSvgDrawer drawer;
+    vantrak::UseSvgDrawer(&drawer);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -3,6 +3,7 @@
 // for a short track and for the longest a disc holds.
 
 #include "platform/ui/drawingsurface.h"
+#include "platform/ui/svg/qtsvgdrawer.h"
 #include "player/locatorscale.h"
 
 #include <QApplication>
@@ -49,6 +50,8 @@ int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    static const vantrak::QtSvgDrawer drawer;
+    vantrak::UseSvgDrawer(&drawer);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

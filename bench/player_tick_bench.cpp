@@ -8,6 +8,7 @@
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/eventpump.h"
 #include "platform/ui/messageboxes.h"
+#include "platform/ui/svg/qtsvgdrawer.h"
 #include "player/ui/music.h"
 #include "player/ui/musicmpris.h"
 #include "player/ui/soundbar.h"
@@ -166,6 +167,8 @@ int main(int argc, char** argv)
     qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     QDir::setCurrent(home.path());
     QApplication app(argc, argv);
+    static const vantrak::QtSvgDrawer drawer;
+    vantrak::UseSvgDrawer(&drawer);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

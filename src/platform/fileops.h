@@ -19,6 +19,9 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b);
 // their locale for it, a few hundred kilobytes of code touched for nothing.
 std::optional<std::string> ReadWholeFile(const std::filesystem::path& file, int* error = nullptr);
 
+// Where Vantrak keeps files it can make again: $XDG_CACHE_HOME/vantrak, else ~/.cache/vantrak.
+std::filesystem::path cacheDirectory();
+
 // Writes all of bytes, retrying a write an interrupt cut short; throws std::system_error.
 void WriteAll(int fd, std::span<const std::uint8_t> bytes);
 

@@ -72,6 +72,13 @@ def desktop_start(prefix, failures):
         if os.listdir(elsewhere):
             failures.append("started from the entry, files in the launcher's folder: %s"
                             % os.listdir(elsewhere))
+        # The first start draws its pictures with the installed picture module and keeps them.
+        pictures = os.path.join(home, "cache", "vantrak", "pictures")
+        while (not (os.path.isdir(pictures) and os.listdir(pictures))
+               and time.monotonic() < deadline and proc.poll() is None):
+            time.sleep(0.05)
+        if not (os.path.isdir(pictures) and os.listdir(pictures)):
+            failures.append("started from the entry, no pictures drawn into %s" % pictures)
     finally:
         proc.terminate()
         proc.wait(timeout=20)
@@ -90,8 +97,10 @@ def main():
     build = sys.argv[1]
     prefix = tempfile.mkdtemp(prefix="vantrak-prefix-")
     failures = []
-    # The sound module, which the installed program loads from there at its first play.
+    # The sound module, which the installed program loads from there at its first play, and
+    # the picture module, loaded to draw a picture its cache does not hold.
     EXPECTED.append(os.path.join(library_folder(build), "vantrak", "vantrak-audio.so"))
+    EXPECTED.append(os.path.join(library_folder(build), "vantrak", "vantrak-svg.so"))
     try:
         done = run("cmake", "--install", build, "--prefix", prefix)
         if done.returncode != 0:

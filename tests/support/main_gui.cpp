@@ -1,3 +1,5 @@
+#include "platform/ui/svg/qtsvgdrawer.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
@@ -20,6 +22,9 @@ int main(int argc, char** argv)
     QDir::setCurrent(home.path());
 
     QApplication app(argc, argv);
+    // Pictures are drawn with the drawer linked in: the module lies beside the program only.
+    static const vantrak::QtSvgDrawer drawer;
+    vantrak::UseSvgDrawer(&drawer);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

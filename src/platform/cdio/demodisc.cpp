@@ -125,14 +125,6 @@ std::string demoDiscFolderProblem(const std::filesystem::path& folder)
     return {};
 }
 
-std::filesystem::path cacheDirectory()
-{
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache != nullptr && *cache == '/')
-        return std::filesystem::path(cache) / "vantrak";
-    const char* home = std::getenv("HOME");
-    return std::filesystem::path(home != nullptr ? home : "") / ".cache" / "vantrak";
-}
-
 namespace {
 
 // The demo disc's layout; its tracks' music rendered, or only their lengths for the sheet.

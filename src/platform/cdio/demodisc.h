@@ -2,15 +2,13 @@
 
 #include "platform/cdio/imageopener.h"
 #include "platform/cdio/imagewriter.h"
+#include "platform/fileops.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 
 namespace vantrak {
-
-// Where Vantrak keeps files it can make again: $XDG_CACHE_HOME/vantrak, else ~/.cache/vantrak.
-std::filesystem::path cacheDirectory();
 
 // The demo disc: five short pieces of synthesised bells and chimes, with CD-Text.
 ImageLayout demoDiscLayout();

@@ -1,5 +1,7 @@
 #include "platform/cdio/moduleaudiosink.h"
 
+#include "platform/modulefolders.h"
+
 #include <dlfcn.h>
 #include <system_error>
 
@@ -95,15 +97,7 @@ std::string ModuleAudioSink::refusal() const
 
 std::vector<std::filesystem::path> audioModuleFolders()
 {
-    std::vector<std::filesystem::path> folders;
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        folders.push_back(program.parent_path());
-        folders.push_back(
-            (program.parent_path() / VANTRAK_AUDIO_MODULE_FROM_BINDIR).lexically_normal());
-    }
-    return folders;
+    return ProgramModuleFolders();
 }
 
 } // namespace vantrak

@@ -1,8 +1,11 @@
 #include "platform/ui/svgicon.h"
 
 #include "platform/isolated.h"
+#include "platform/ui/picturecache.h"
+#include "platform/ui/svgdrawer.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QIconEngine>
@@ -10,32 +13,39 @@
 #include <QPixmap>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QThreadPool>
 #include <future>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vantrak {
 
 namespace {
 
-// The drawing at `size` with its proportions kept, as Qt's SVG icons draw; made with a renderer
-// of its own, so it may run on any thread.
+// The document in the file at `path` (a resource or a file); empty when it cannot be read.
+QByteArray svgOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The drawing at `size` with its proportions kept, as Qt's SVG icons draw: the one the
+// picture cache keeps, or drawn now and kept there. Safe on any thread.
 QImage render(const QString& path, const QSize& size)
 {
-    QSvgRenderer renderer(path);
-    if (!renderer.isValid())
+    const QByteArray svg = svgOf(path);
+    if (svg.isEmpty())
         return {};
-    QSize actual = renderer.defaultSize();
-    if (!actual.isNull())
-        actual.scale(size, Qt::KeepAspectRatio);
-    if (actual.isEmpty())
+    const PictureCache& cache = ProgramPictureCache();
+    if (std::optional<QImage> kept = cache.find(svg, size))
+        return *std::move(kept);
+    const SvgDrawer* drawer = TheSvgDrawer();
+    if (drawer == nullptr)
         return {};
-    QImage image(actual, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
+    QImage image = drawer->draw(svg, size);
+    if (!image.isNull())
+        cache.keep(svg, size, image);
     return image;
 }
 
@@ -89,8 +99,8 @@ public:
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override
     {
-        QSvgRenderer renderer(m_path);
-        QSize actual = renderer.defaultSize();
+        const SvgDrawer* drawer = TheSvgDrawer();
+        QSize actual = drawer != nullptr ? drawer->defaultSize(svgOf(m_path)) : QSize();
         if (!actual.isNull())
             actual.scale(size, Qt::KeepAspectRatio);
         return actual;

@@ -1,0 +1,67 @@
+#include "platform/ui/svgdrawer.h"
+
+#include "platform/modulefolders.h"
+
+#include <atomic>
+#include <cstdio>
+#include <dlfcn.h>
+#include <mutex>
+#include <system_error>
+
+namespace vantrak {
+
+namespace {
+
+using DrawerOfModule = const SvgDrawer* (*)();
+
+std::atomic<const SvgDrawer*> g_given { nullptr };
+
+} // namespace
+
+const SvgDrawer* LoadSvgDrawer(
+    const std::vector<std::filesystem::path>& folders, std::string* problem)
+{
+    for (const auto& folder : folders) {
+        const std::filesystem::path path = folder / kSvgModuleName;
+        std::error_code error;
+        if (!std::filesystem::exists(path, error))
+            continue;
+        // Never unloaded: the drawer and the pictures' engines live as long as the program.
+        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+        if (module == nullptr) {
+            const char* why = dlerror();
+            *problem = "the picture module could not be loaded ("
+                + std::string(why != nullptr ? why : path.string()) + ")";
+            return nullptr;
+        }
+        auto drawer = reinterpret_cast<DrawerOfModule>(dlsym(module, "vantrak_svg_drawer"));
+        if (drawer == nullptr) {
+            *problem = "the picture module " + path.string() + " is not Vantrak's";
+            return nullptr;
+        }
+        return drawer();
+    }
+    *problem = std::string("the picture module ") + kSvgModuleName + " is missing";
+    return nullptr;
+}
+
+const SvgDrawer* TheSvgDrawer()
+{
+    if (const SvgDrawer* given = g_given.load())
+        return given;
+    static const SvgDrawer* const loaded = [] {
+        std::string problem;
+        const SvgDrawer* drawer = LoadSvgDrawer(ProgramModuleFolders(), &problem);
+        if (drawer == nullptr)
+            std::fprintf(stderr, "vantrak: pictures cannot be drawn: %s\n", problem.c_str());
+        return drawer;
+    }();
+    return loaded;
+}
+
+void UseSvgDrawer(const SvgDrawer* drawer)
+{
+    g_given.store(drawer);
+}
+
+} // namespace vantrak
