@@ -61,6 +61,7 @@ def desktop_start(prefix, failures):
                XDG_DATA_HOME=os.path.join(home, "data"),
                PATH=os.path.join(prefix, "bin") + os.pathsep + os.environ.get("PATH", ""),
                QT_QPA_PLATFORM="xcb")
+    pictures = os.path.join(home, "cache", "vantrak", "pictures")
     proc = subprocess.Popen(argv, cwd=elsewhere, env=env)
     try:
         folder = os.path.join(home, "data", "vantrak")
@@ -73,12 +74,50 @@ def desktop_start(prefix, failures):
             failures.append("started from the entry, files in the launcher's folder: %s"
                             % os.listdir(elsewhere))
         # The first start draws its pictures with the installed picture module and keeps them.
-        pictures = os.path.join(home, "cache", "vantrak", "pictures")
-        while (not (os.path.isdir(pictures) and os.listdir(pictures))
-               and time.monotonic() < deadline and proc.poll() is None):
-            time.sleep(0.05)
+        # All of them: none added for a second.
+        count, steady = -1, 0
+        while steady < 10 and time.monotonic() < deadline and proc.poll() is None:
+            now = len(os.listdir(pictures)) if os.path.isdir(pictures) else 0
+            steady = steady + 1 if now == count and now > 0 else 0
+            count = now
+            time.sleep(0.1)
         if not (os.path.isdir(pictures) and os.listdir(pictures)):
             failures.append("started from the entry, no pictures drawn into %s" % pictures)
+    finally:
+        proc.terminate()
+        proc.wait(timeout=20)
+    if os.path.isdir(pictures) and os.listdir(pictures):
+        later_start_takes_kept_pictures(argv, elsewhere, env, pictures, failures)
+
+
+def later_start_takes_kept_pictures(argv, cwd, env, pictures, failures):
+    """A start after the first shows the pictures the first kept: it draws none, so it never
+    loads Qt SVG, and leaves every kept file as it was."""
+    def kept():
+        return {name: os.stat(os.path.join(pictures, name)).st_ino for name in os.listdir(pictures)}
+
+    before = kept()
+    proc = subprocess.Popen(argv, cwd=cwd, env=env)
+    try:
+        deadline = time.monotonic() + 30
+        shown = False
+        while not shown and time.monotonic() < deadline and proc.poll() is None:
+            found = run("xdotool", "search", "--onlyvisible", "--pid", str(proc.pid))
+            shown = found.returncode == 0 and found.stdout.strip() != ""
+            time.sleep(0.05)
+        if not shown:
+            failures.append("a later start showed no window")
+            return
+        # Its first paint has drawn every picture it shows; a while more, to be sure.
+        settled = time.monotonic() + 2
+        while time.monotonic() < settled and proc.poll() is None:
+            with open("/proc/%d/maps" % proc.pid) as maps:
+                if "libQt6Svg" in maps.read():
+                    failures.append("a later start loaded Qt SVG to draw its pictures again")
+                    return
+            time.sleep(0.1)
+        if kept() != before:
+            failures.append("a later start wrote its pictures again")
     finally:
         proc.terminate()
         proc.wait(timeout=20)

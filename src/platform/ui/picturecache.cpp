@@ -3,7 +3,6 @@
 #include "platform/fileops.h"
 
 #include <QCryptographicHash>
-#include <QHashFunctions>
 #include <QtGlobal>
 #include <array>
 #include <cerrno>
@@ -31,12 +30,25 @@ struct Header {
     std::uint64_t pixelsHash = 0;
 };
 
-// Of the pixels and the width and height they are laid out in.
+// Of the pixels and the width and height they are laid out in; the same in every run of the
+// program (Qt's own hashes of bytes take a seed made anew at each start).
 std::uint64_t hashOfPixels(std::uint32_t width, std::uint32_t height, const uchar* pixels)
 {
-    const std::size_t seed = (std::size_t { width } << 32) | height;
-    return static_cast<std::uint64_t>(
-        qHashBits(pixels, std::size_t { width } * height * 4, seed));
+    constexpr std::uint64_t kPrime = 0x100000001b3;
+    std::uint64_t hash = 0xcbf29ce484222325 ^ ((std::uint64_t { width } << 32) | height);
+    const std::size_t words = std::size_t { width } * height / 2;
+    for (std::size_t i = 0; i < words; ++i) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, pixels + i * 8, 8);
+        hash = (hash ^ word) * kPrime;
+        hash ^= hash >> 29;
+    }
+    if ((std::size_t { width } * height) % 2 != 0) {
+        std::uint32_t last = 0;
+        std::memcpy(&last, pixels + words * 8, 4);
+        hash = ((hash ^ last) * kPrime) ^ (hash >> 29);
+    }
+    return hash;
 }
 
 std::size_t bytesOfPixels(std::uint32_t width, std::uint32_t height)
