@@ -9,6 +9,7 @@
 #include "platform/randomsource.h"
 #include "platform/simulateddrive.h"
 #include "platform/singleinstance.h"
+#include "platform/ui/afterfirstpaint.h"
 #include "platform/ui/busypointer.h"
 #include "platform/ui/dialogrunner.h"
 #include "platform/ui/displaycheck.h"
@@ -22,6 +23,7 @@
 #include "player/ui/musicmpris.h"
 #include "player/ui/pictures.h"
 #include "player/ui/startup.h"
+#include "shell/mpris/globalmenu.h"
 #include "shell/mpris/handover.h"
 #include "shell/mpris/mprisservice.h"
 
@@ -133,8 +135,11 @@ int RunVantrak(int argc, char** argv)
     QThreadPool::globalInstance()->setMaxThreadCount(2);
     // They draw the pictures as the window is made and seldom after: let them end soon.
     QThreadPool::globalInstance()->setExpiryTimeout(1000);
+    // It is asked there too whether the desktop has a global menu bar, which Qt would otherwise
+    // ask, and wait for, as the window's menu bar is made.
+    static GlobalMenuProbe globalMenu;
     if (ThreadsMayRunBesideForks())
-        QThreadPool::globalInstance()->start([] { QDBusConnection::sessionBus(); });
+        QThreadPool::globalInstance()->start([] { globalMenu.ask(QDBusConnection::sessionBus()); });
     QApplication::setApplicationName("Vantrak");
     QApplication::setApplicationVersion(QStringLiteral(VANTRAK_VERSION));
     QApplication::setDesktopFileName("vantrak");
@@ -177,6 +182,7 @@ int RunVantrak(int argc, char** argv)
     RandomGenerator random;
     const Services services { clock, boxes, dialogs, pointer, events, random };
 
+    globalMenu.decideMenuBars();
     auto music = StartVantrak(services, device, instance, *catalogue);
     if (!music)
         return 1;
@@ -197,12 +203,15 @@ int RunVantrak(int argc, char** argv)
     }
 
     // Media keys, the desktop's media widgets and playerctl find the player on the session bus.
+    // Offered once the window is drawn: the bus's answer need not delay the first frame.
     MusicMpris mprisHost(music->mprisView());
     MprisService mpris(mprisHost, QDBusConnection::sessionBus());
-    QString why;
-    if (!mpris.publish(&why))
-        std::fprintf(stderr, "vantrak: not offered to the desktop's media controls: %s\n",
-            why.toLocal8Bit().constData());
+    AfterFirstPaint(*music, [&mpris] {
+        QString why;
+        if (!mpris.publish(&why))
+            std::fprintf(stderr, "vantrak: not offered to the desktop's media controls: %s\n",
+                why.toLocal8Bit().constData());
+    });
 
     if (!chosen.message.empty()) {
         std::fprintf(stderr, "vantrak: %s\n", chosen.message.c_str());

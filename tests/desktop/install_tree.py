@@ -74,7 +74,10 @@ def desktop_start(prefix, failures):
             failures.append("started from the entry, files in the launcher's folder: %s"
                             % os.listdir(elsewhere))
         # The first start draws its pictures with the installed picture module and keeps them.
-        # All of them: none added for a second.
+        # All of them, the demo disc's too once it is in: none added for a second.
+        cue = os.path.join(home, "cache", "vantrak", "vantrak-demo.cue")
+        while not os.path.exists(cue) and time.monotonic() < deadline and proc.poll() is None:
+            time.sleep(0.05)
         count, steady = -1, 0
         while steady < 10 and time.monotonic() < deadline and proc.poll() is None:
             now = len(os.listdir(pictures)) if os.path.isdir(pictures) else 0

@@ -25,8 +25,11 @@ QCoreApplication& application()
     static int argc = 1;
     static char name[] = "mpris_tests";
     static char* argv[] = { name, nullptr };
-    static QCoreApplication app(argc, argv);
-    return app;
+    // One for the whole test program, whichever test made it first.
+    static QCoreApplication* app = QCoreApplication::instance() != nullptr
+        ? QCoreApplication::instance()
+        : new QCoreApplication(argc, argv);
+    return *app;
 }
 
 class FakeHost final : public MprisHost {
