@@ -6,6 +6,7 @@ and started the way the desktop entry starts it, it keeps its catalogue in $XDG_
 Usage: install_tree.py BUILD_DIR. The start through the entry is skipped without a display.
 """
 
+import ctypes
 import os
 import shutil
 import struct
@@ -90,8 +91,11 @@ def main():
     build = sys.argv[1]
     prefix = tempfile.mkdtemp(prefix="vantrak-prefix-")
     failures = []
-    # The sound module, which the installed program loads from there at its first play.
-    EXPECTED.append(os.path.join(library_folder(build), "vantrak", "vantrak-audio.so"))
+    # The modules, which the installed program loads from there: sound at its first play, FLAC
+    # at the first FLAC file saved.
+    modules = os.path.join(library_folder(build), "vantrak")
+    EXPECTED.append(os.path.join(modules, "vantrak-audio.so"))
+    EXPECTED.append(os.path.join(modules, "vantrak-flac.so"))
     try:
         done = run("cmake", "--install", build, "--prefix", prefix)
         if done.returncode != 0:
@@ -119,6 +123,15 @@ def main():
             done = run(*check)
             if done.returncode != 0 or (check[0] == "man" and done.stderr.strip()):
                 failures.append("%s: %s%s" % (check[0], done.stdout, done.stderr))
+
+        # The installed FLAC module loads on its own (libFLAC found by the system's loader)
+        # and is Vantrak's.
+        try:
+            flac = ctypes.CDLL(os.path.join(prefix, modules, "vantrak-flac.so"))
+            if not hasattr(flac, "vantrak_make_flac_writer"):
+                failures.append("the installed vantrak-flac.so has no vantrak_make_flac_writer")
+        except OSError as error:
+            failures.append("the installed vantrak-flac.so does not load: %s" % error)
 
         program = os.path.join(prefix, "bin/vantrak")
         version = run(program, "--version")

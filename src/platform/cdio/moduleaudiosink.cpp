@@ -1,13 +1,13 @@
 #include "platform/cdio/moduleaudiosink.h"
 
-#include <dlfcn.h>
-#include <system_error>
+#include "platform/modulefolders.h"
+#include "platform/sharedlibrary.h"
 
 namespace vantrak {
 
 namespace {
 
-using MakeSink = AudioSink* (*)();
+using MakeSink = AudioSink*();
 
 } // namespace
 
@@ -25,29 +25,24 @@ void ModuleAudioSink::prepare()
     if (m_tried)
         return;
     m_tried = true;
-    std::string tried;
-    for (const auto& folder : m_folders) {
-        const std::filesystem::path path = folder / kModuleName;
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            continue;
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            const char* why = dlerror();
-            m_problem = std::string("its sound module could not be loaded (")
-                + (why != nullptr ? why : path.string()) + ")";
-            return;
-        }
-        auto make = reinterpret_cast<MakeSink>(dlsym(module, "vantrak_make_audio_sink"));
-        if (make == nullptr) {
-            m_problem = "its sound module " + path.string() + " is not Vantrak's";
-            return;
-        }
-        m_owned.reset(make());
-        m_sink.store(m_owned.get());
+    const auto path = findModule(m_folders, kModuleName);
+    if (!path) {
+        m_problem = std::string("its sound module ") + kModuleName + " is missing";
         return;
     }
-    m_problem = std::string("its sound module ") + kModuleName + " is missing";
+    SharedLibrary module(path->string());
+    if (!module.opened()) {
+        m_problem = "its sound module could not be loaded (" + module.problem() + ")";
+        return;
+    }
+    MakeSink* make = nullptr;
+    module.find(make, "vantrak_make_audio_sink");
+    if (make == nullptr) {
+        m_problem = "its sound module " + path->string() + " is not Vantrak's";
+        return;
+    }
+    m_owned.reset(make());
+    m_sink.store(m_owned.get());
 }
 
 bool ModuleAudioSink::start()
@@ -91,19 +86,6 @@ std::string ModuleAudioSink::refusal() const
 {
     const std::lock_guard lock(m_loading);
     return m_problem;
-}
-
-std::vector<std::filesystem::path> audioModuleFolders()
-{
-    std::vector<std::filesystem::path> folders;
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        folders.push_back(program.parent_path());
-        folders.push_back(
-            (program.parent_path() / VANTRAK_AUDIO_MODULE_FROM_BINDIR).lexically_normal());
-    }
-    return folders;
 }
 
 } // namespace vantrak
