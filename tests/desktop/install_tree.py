@@ -6,7 +6,6 @@ and started the way the desktop entry starts it, it keeps its catalogue in $XDG_
 Usage: install_tree.py BUILD_DIR. The start through the entry is skipped without a display.
 """
 
-import ctypes
 import os
 import shutil
 import struct
@@ -124,14 +123,19 @@ def main():
             if done.returncode != 0 or (check[0] == "man" and done.stderr.strip()):
                 failures.append("%s: %s%s" % (check[0], done.stdout, done.stderr))
 
-        # The installed FLAC module loads on its own (libFLAC found by the system's loader)
-        # and is Vantrak's.
-        try:
-            flac = ctypes.CDLL(os.path.join(prefix, modules, "vantrak-flac.so"))
-            if not hasattr(flac, "vantrak_make_flac_writer"):
-                failures.append("the installed vantrak-flac.so has no vantrak_make_flac_writer")
-        except OSError as error:
-            failures.append("the installed vantrak-flac.so does not load: %s" % error)
+        # The installed FLAC module needs nothing of the program (the system's loader finds all
+        # it needs: libFLAC) and is Vantrak's. Checked without running its code, which in a
+        # sanitized build wants the sanitizer's run-time loaded first.
+        flac = os.path.join(prefix, modules, "vantrak-flac.so")
+        linked = run("ldd", "-r", flac)
+        if linked.returncode != 0 or "not found" in linked.stdout + linked.stderr \
+                or "undefined symbol" in linked.stdout + linked.stderr:
+            failures.append("the installed vantrak-flac.so does not load on its own: %s%s"
+                            % (linked.stdout, linked.stderr))
+        symbols = run("readelf", "--dyn-syms", "--wide", flac).stdout.split("\n")
+        if not any(line.split()[-1:] == ["vantrak_make_flac_writer"] and " UND " not in line
+                   for line in symbols):
+            failures.append("the installed vantrak-flac.so has no vantrak_make_flac_writer")
 
         program = os.path.join(prefix, "bin/vantrak")
         version = run(program, "--version")
