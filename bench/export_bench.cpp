@@ -66,7 +66,8 @@ Timing saveWithVantrak(CdioDrive& drive, const ExportPlan& plan)
     const auto start = Wall::now();
     auto reader = drive.lendDisc();
     std::atomic<bool> cancel = false;
-    const ExportResult result = RunExport(plan, *reader, cancel);
+    TrackFileWriters writers({ VANTRAK_MODULE_BUILD_DIR });
+    const ExportResult result = RunExport(plan, *reader, writers, cancel);
     reader.reset();
     Timing timing { std::chrono::duration<double>(Wall::now() - start).count(),
         cpuSeconds(RUSAGE_SELF) - cpu };

@@ -1,7 +1,10 @@
 #include "catalogue/discids.h"
 
+#include "platform/sharedlibrary.h"
+
 #include <discid/discid.h>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vantrak {
@@ -13,9 +16,49 @@ namespace {
 constexpr int kSessionGapFrames = 11400;
 constexpr int kMaxTracks = 99;
 
-struct DiscIdFree {
-    void operator()(DiscId* disc) const { discid_free(disc); }
+// libdiscid's calls, taken from the library at the first ID worked out: a start works out
+// none, so the library is not loaded with the program.
+struct DiscIdCalls {
+    decltype(&discid_new) create = nullptr;
+    decltype(&discid_free) free = nullptr;
+    decltype(&discid_put) put = nullptr;
+    decltype(&discid_get_id) id = nullptr;
+    decltype(&discid_get_freedb_id) freedbId = nullptr;
+    decltype(&discid_get_toc_string) toc = nullptr;
 };
+
+struct LoadedDiscId {
+    std::optional<DiscIdCalls> calls;
+    std::string problem; // when calls is empty
+};
+
+LoadedDiscId loadDiscId()
+{
+    SharedLibrary library(kDiscIdLibrary);
+    DiscIdCalls calls;
+    library.find(calls.create, "discid_new");
+    library.find(calls.free, "discid_free");
+    library.find(calls.put, "discid_put");
+    library.find(calls.id, "discid_get_id");
+    library.find(calls.freedbId, "discid_get_freedb_id");
+    library.find(calls.toc, "discid_get_toc_string");
+    if (!library.complete())
+        return { std::nullopt, library.problem() };
+    return { calls, {} };
+}
+
+const LoadedDiscId& loadedDiscId()
+{
+    static const LoadedDiscId loaded = loadDiscId();
+    return loaded;
+}
+
+// Null without libdiscid: no disc then has IDs.
+const DiscIdCalls* discIdCalls()
+{
+    const LoadedDiscId& loaded = loadedDiscId();
+    return loaded.calls ? &*loaded.calls : nullptr;
+}
 
 std::string plusJoined(const std::string& toc)
 {
@@ -39,16 +82,25 @@ std::optional<DiscIds> DiscIdsOf(int first, int last, int leadOutFrame, std::spa
     offsets[0] = leadOutFrame;
     for (std::size_t i = 0; i < starts.size(); ++i)
         offsets[static_cast<std::size_t>(first) + i] = starts[i];
-    const std::unique_ptr<DiscId, DiscIdFree> disc(discid_new());
-    if (!disc || !discid_put(disc.get(), first, last, offsets.data()))
+    const DiscIdCalls* calls = discIdCalls();
+    if (calls == nullptr)
+        return std::nullopt;
+    const std::unique_ptr<DiscId, decltype(&discid_free)> disc(calls->create(), calls->free);
+    if (!disc || !calls->put(disc.get(), first, last, offsets.data()))
         return std::nullopt;
     DiscIds ids;
-    ids.musicBrainz = discid_get_id(disc.get());
-    ids.freedb = discid_get_freedb_id(disc.get());
-    ids.toc = discid_get_toc_string(disc.get());
+    ids.musicBrainz = calls->id(disc.get());
+    ids.freedb = calls->freedbId(disc.get());
+    ids.toc = calls->toc(disc.get());
     ids.lookupUrl = "https://musicbrainz.org/cdtoc/attach?id=" + ids.musicBrainz
         + "&tracks=" + std::to_string(last - first + 1) + "&toc=" + plusJoined(ids.toc);
     return ids;
+}
+
+std::string DiscIdsUnavailable()
+{
+    const LoadedDiscId& loaded = loadedDiscId();
+    return loaded.calls ? std::string() : loaded.problem;
 }
 
 std::optional<DiscIds> DiscIdsOf(const DiscContents& disc)

@@ -20,10 +20,18 @@ struct DiscIds {
     bool operator==(const DiscIds&) const = default;
 };
 
+// The library that works the IDs out, loaded at the first one asked for.
+inline constexpr const char* kDiscIdLibrary = "libdiscid.so.0";
+
 // From the table of contents as libdiscid takes it: the first and last track numbers, the
-// lead-out and each track's start, all absolute frames. Empty when libdiscid refuses it.
+// lead-out and each track's start, all absolute frames. Empty when libdiscid refuses it, or
+// cannot be loaded.
 std::optional<DiscIds> DiscIdsOf(
     int first, int last, int leadOutFrame, std::span<const int> starts);
+
+// Why no disc has IDs: the loader's reason why libdiscid cannot be loaded. Empty when it is
+// there (loading it when that is not yet done).
+std::string DiscIdsUnavailable();
 
 // From a disc. Data tracks after the last audio track (the second session of an enhanced
 // CD) are left out, the audio session then ending 11400 frames before the first of them, as

@@ -35,8 +35,8 @@ std::string savedBefore(const ExportResult& result)
 
 } // namespace
 
-ExportResult RunExport(const ExportPlan& plan, DiscReader& disc, const std::atomic<bool>& cancel,
-    const std::function<void(const ExportProgress&)>& progress)
+ExportResult RunExport(const ExportPlan& plan, DiscReader& disc, TrackFileWriters& writers,
+    const std::atomic<bool>& cancel, const std::function<void(const ExportProgress&)>& progress)
 {
     ExportResult result;
     ExportProgress at;
@@ -59,7 +59,7 @@ ExportResult RunExport(const ExportPlan& plan, DiscReader& disc, const std::atom
                     + "\" does not take a new file (" + std::strerror(file.error()) + ")."
                     + savedBefore(result));
         const ReadErrors before = disc.errors();
-        auto writer = MakeTrackFileWriter(plan.format);
+        auto writer = writers.make(plan.format);
         const std::int64_t frames
             = static_cast<std::int64_t>(track.lengthFrames) * (DiscReader::kSectorBytes / 4);
         bool written = writer->begin(file.fd(), frames, track.tags);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "export/trackfilewriter.h"
+#include "export/trackfilewriters.h"
 #include "export/tracktags.h"
 #include "platform/drive.h"
 
@@ -49,12 +50,14 @@ struct ExportResult {
     std::vector<ReadErrors> readErrors;
 };
 
-// Saves the plan's tracks one after the other, reading through `disc`. Each file is written
-// as a hidden work file created new in the folder, flushed to disk and then given its name;
-// Cancel and every failure remove the work file, so no file ever holds part of a track under
-// its own name. Files finished before a failure stay. `progress` is called after each read.
-// Runs on the caller's thread; `cancel` may be set from another one.
-ExportResult RunExport(const ExportPlan& plan, DiscReader& disc, const std::atomic<bool>& cancel,
+// Saves the plan's tracks one after the other, reading through `disc`, each file written by a
+// writer from `writers`. Each file is written as a hidden work file created new in the folder,
+// flushed to disk and then given its name; Cancel and every failure remove the work file, so no
+// file ever holds part of a track under its own name. Files finished before a failure stay.
+// `progress` is called after each read. Runs on the caller's thread; `cancel` may be set from
+// another one.
+ExportResult RunExport(const ExportPlan& plan, DiscReader& disc, TrackFileWriters& writers,
+    const std::atomic<bool>& cancel,
     const std::function<void(const ExportProgress&)>& progress = {});
 
 } // namespace vantrak

@@ -1,8 +1,5 @@
 #include "export/trackfilewriter.h"
 
-#include "export/flacwriter.h"
-#include "export/wavwriter.h"
-
 #include <cerrno>
 #include <cstring>
 #include <unistd.h>
@@ -38,13 +35,6 @@ bool TrackFileWriter::writeAll(int fd, const void* data, std::size_t size)
         size -= static_cast<std::size_t>(n);
     }
     return true;
-}
-
-std::unique_ptr<TrackFileWriter> MakeTrackFileWriter(TrackFileFormat format, int flacLevel)
-{
-    if (format == TrackFileFormat::Wav)
-        return std::make_unique<WavWriter>();
-    return std::make_unique<FlacWriter>(flacLevel);
 }
 
 } // namespace vantrak

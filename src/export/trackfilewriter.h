@@ -3,7 +3,6 @@
 #include "export/tracktags.h"
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 
@@ -44,8 +43,5 @@ private:
 
 // FLAC at compression level 5 by default, as the flac tool's -5.
 constexpr int kDefaultFlacLevel = 5;
-
-std::unique_ptr<TrackFileWriter> MakeTrackFileWriter(
-    TrackFileFormat format, int flacLevel = kDefaultFlacLevel);
 
 } // namespace vantrak

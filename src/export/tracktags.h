@@ -6,7 +6,6 @@
 
 #include <optional>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace vantrak {
@@ -29,9 +28,5 @@ struct TrackTags {
 // tracks.
 TrackTags TagsFor(int track, const DiscContents& disc, const CatalogueEntry* entry,
     const std::optional<DiscIds>& ids);
-
-// The tags as Vorbis comments, in the order they are written: TITLE, ARTIST, ALBUM,
-// TRACKNUMBER, TRACKTOTAL, MUSICBRAINZ_DISCID, CDDB.
-std::vector<std::pair<std::string, std::string>> VorbisComments(const TrackTags& tags);
 
 } // namespace vantrak

@@ -139,10 +139,12 @@ def main():
     build = sys.argv[1]
     prefix = tempfile.mkdtemp(prefix="vantrak-prefix-")
     failures = []
-    # The sound module, which the installed program loads from there at its first play, and
-    # the picture module, loaded to draw a picture its cache does not hold.
-    EXPECTED.append(os.path.join(library_folder(build), "vantrak", "vantrak-audio.so"))
-    EXPECTED.append(os.path.join(library_folder(build), "vantrak", "vantrak-svg.so"))
+    # The modules, which the installed program loads from there: sound at its first play, FLAC
+    # at the first FLAC file saved, pictures to draw one its cache does not hold.
+    modules = os.path.join(library_folder(build), "vantrak")
+    EXPECTED.append(os.path.join(modules, "vantrak-audio.so"))
+    EXPECTED.append(os.path.join(modules, "vantrak-flac.so"))
+    EXPECTED.append(os.path.join(modules, "vantrak-svg.so"))
     try:
         done = run("cmake", "--install", build, "--prefix", prefix)
         if done.returncode != 0:
@@ -170,6 +172,20 @@ def main():
             done = run(*check)
             if done.returncode != 0 or (check[0] == "man" and done.stderr.strip()):
                 failures.append("%s: %s%s" % (check[0], done.stdout, done.stderr))
+
+        # The installed FLAC module needs nothing of the program (the system's loader finds all
+        # it needs: libFLAC) and is Vantrak's. Checked without running its code, which in a
+        # sanitized build wants the sanitizer's run-time loaded first.
+        flac = os.path.join(prefix, modules, "vantrak-flac.so")
+        linked = run("ldd", "-r", flac)
+        if linked.returncode != 0 or "not found" in linked.stdout + linked.stderr \
+                or "undefined symbol" in linked.stdout + linked.stderr:
+            failures.append("the installed vantrak-flac.so does not load on its own: %s%s"
+                            % (linked.stdout, linked.stderr))
+        symbols = run("readelf", "--dyn-syms", "--wide", flac).stdout.split("\n")
+        if not any(line.split()[-1:] == ["vantrak_make_flac_writer"] and " UND " not in line
+                   for line in symbols):
+            failures.append("the installed vantrak-flac.so has no vantrak_make_flac_writer")
 
         program = os.path.join(prefix, "bin/vantrak")
         version = run(program, "--version")

@@ -4,6 +4,8 @@
 Starts Vantrak on a disc image with a PulseAudio server of the test's own, checks that no
 sound library is mapped while it has played nothing, plays through MPRIS, and records the
 tone from the null sink's monitor while the module and the server's client library are mapped.
+The libraries of features a start does not use, such as FLAC files and disc IDs, are not
+mapped before the play either.
 Then starts a copy of the program that has no module beside it: its first play says that the
 sound module is missing. Exits 77 (skipped) when the display, bus or tools are missing.
 """
@@ -20,14 +22,18 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import desktop  # noqa: E402
 
 SOUND_LIBRARIES = ("vantrak-audio.so", "libQt6Multimedia", "libpulse")
+# Libraries only other features use (saving FLAC files, disc IDs, reading a physical drive):
+# the program loads them at their first use, so a start on an image maps none of them. (The
+# sound server's client library brings libFLAC in with libsndfile at the first play.)
+UNUSED_LIBRARIES = ("vantrak-flac.so", "libFLAC", "libdiscid", "libcdio_paranoia", "libcdio_cdda")
 # Waits stretch in the slower builds (the sanitizers').
 PATIENCE = float(os.environ.get("VANTRAK_TEST_PATIENCE", "1"))
 
 
-def mapped(pid):
+def mapped(pid, libraries=SOUND_LIBRARIES):
     with open("/proc/%d/maps" % pid) as maps:
         text = maps.read()
-    return [name for name in SOUND_LIBRARIES if name in text]
+    return [name for name in libraries if name in text]
 
 
 def wait_for(what, check, seconds=20):
@@ -82,6 +88,8 @@ def main():
         # The disc is in once its track is known: a Play before then finds the drive not ready.
         wait_for("the disc in the player", lambda: pc("metadata", "xesam:title") == "Tone", 30)
         assert mapped(proc.pid) == [], "mapped before any play: %s" % mapped(proc.pid)
+        unused = mapped(proc.pid, UNUSED_LIBRARIES)
+        assert unused == [], "mapped at start, though nothing used them: %s" % unused
         assert loudest(env, 0.3) == 0, "sound before any play"
         pc("play")
         wait_for("Playing", lambda: pc("status") == "Playing")

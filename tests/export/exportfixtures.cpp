@@ -125,4 +125,9 @@ ExportPlan planOf(
     return plan;
 }
 
+TrackFileWriters builtWriters()
+{
+    return TrackFileWriters({ VANTRAK_MODULE_BUILD_DIR });
+}
+
 } // namespace vantrak::test

@@ -54,6 +54,9 @@ private:
     int m_reads = 0;
 };
 
+// The writers the program uses, with the FLAC module the build made.
+TrackFileWriters builtWriters();
+
 // A plan of `count` tracks of `sectors` each, one after the other from frame 150.
 ExportPlan planOf(
     const std::filesystem::path& folder, TrackFileFormat format, int count, int sectors);

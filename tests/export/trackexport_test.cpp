@@ -5,6 +5,7 @@
 #include "platform/cdio/imagewriter.h"
 #include "platform/cdio/tones.h"
 #include "platform/simulateddrive.h"
+#include "support/mapped.h"
 
 #include <algorithm>
 #include <csignal>
@@ -44,6 +45,85 @@ bool hasHiddenFiles(const Folder& folder)
     return false;
 }
 
+// Three tracks of 50 sectors, each of its own byte.
+std::vector<char> threeTracks()
+{
+    std::vector<char> bytes;
+    for (char fill : { '\x11', '\x22', '\x33' })
+        bytes.insert(bytes.end(), 50 * 2352, fill);
+    return bytes;
+}
+
+// First in this file, so that it holds when the whole program runs in one process too: the FLAC
+// module comes in at the first FLAC file, not before, and not for WAV.
+TEST(TrackExport, FlacIsWrittenByTheModuleLoadedAtTheFirstFlacFile)
+{
+    Folder out;
+    test::MemoryDisc disc(threeTracks());
+    std::atomic<bool> cancel = false;
+    TrackFileWriters writers = test::builtWriters();
+    ASSERT_FALSE(test::mapped(TrackFileWriters::kFlacModuleName)) << "loaded at start";
+    const ExportResult wav
+        = RunExport(test::planOf(out.path(), TrackFileFormat::Wav, 1, 50), disc, writers, cancel);
+    EXPECT_EQ(wav.outcome, Outcome::Saved) << wav.message;
+    EXPECT_FALSE(test::mapped(TrackFileWriters::kFlacModuleName)) << "loaded for a WAV file";
+
+    const ExportPlan plan = test::planOf(out / "flac", TrackFileFormat::Flac, 2, 50);
+    std::filesystem::create_directory(plan.folder);
+    const ExportResult flac = RunExport(plan, disc, writers, cancel);
+    ASSERT_EQ(flac.outcome, Outcome::Saved) << flac.message;
+    EXPECT_TRUE(test::mapped(TrackFileWriters::kFlacModuleName));
+    for (const ExportTrack& track : plan.tracks) {
+        const test::DecodedFlac decoded = test::decodeFlac(plan.folder / track.fileName);
+        EXPECT_TRUE(decoded.ok) << track.fileName;
+        EXPECT_EQ(decoded.samples.size(), 50u * 588 * 2);
+    }
+}
+
+// Without a FLAC module it can load, a FLAC save fails at its first track saying why, and leaves
+// no file of any kind; WAV files are still written.
+TEST(TrackExport, WithoutItsModuleFlacFailsWithTheCauseAndLeavesNoFile)
+{
+    struct Case {
+        const char* what;
+        const char* module; // the file put in the module folder as the module; null for none
+        const char* message;
+    };
+    const Case cases[] = {
+        { "no module", nullptr,
+            "Track 1 (\"01.flac\") could not be written: Vantrak's FLAC module vantrak-flac.so "
+            "is missing." },
+        { "not a shared object", "",
+            "Track 1 (\"01.flac\") could not be written: Vantrak's FLAC "
+            "module could not be loaded (" },
+        { "another library", "libogg.so.0", "is not Vantrak's FLAC module." },
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Folder modules;
+        Folder out;
+        if (c.module != nullptr && *c.module == '\0')
+            std::ofstream(modules / TrackFileWriters::kFlacModuleName) << "not a shared object";
+        if (c.module != nullptr && *c.module != '\0') {
+            std::filesystem::copy_file(std::filesystem::path("/lib/x86_64-linux-gnu") / c.module,
+                modules / TrackFileWriters::kFlacModuleName);
+        }
+        TrackFileWriters writers({ modules / "elsewhere", modules.path() });
+        test::MemoryDisc disc(threeTracks());
+        std::atomic<bool> cancel = false;
+        const ExportResult flac = RunExport(
+            test::planOf(out.path(), TrackFileFormat::Flac, 2, 50), disc, writers, cancel);
+        EXPECT_EQ(flac.outcome, Outcome::Failed);
+        EXPECT_EQ(flac.saved, 0u);
+        EXPECT_NE(flac.message.find(c.message), std::string::npos) << flac.message;
+        EXPECT_EQ(out.names(), std::vector<std::string> {});
+        const ExportResult wav = RunExport(
+            test::planOf(out.path(), TrackFileFormat::Wav, 2, 50), disc, writers, cancel);
+        EXPECT_EQ(wav.outcome, Outcome::Saved) << wav.message;
+        EXPECT_EQ(out.names(), (std::vector<std::string> { "01.wav", "02.wav" }));
+    }
+}
+
 TEST(TrackExport, DemoDiscSavesAsBitExactTaggedFlacThroughTheDrivesOwnReader)
 {
     Folder images;
@@ -69,7 +149,8 @@ TEST(TrackExport, DemoDiscSavesAsBitExactTaggedFlacThroughTheDrivesOwnReader)
         auto reader = image.drive->lendDisc();
         ASSERT_TRUE(reader);
         std::atomic<bool> cancel = false;
-        result = RunExport(*plan, *reader, cancel, [&](const ExportProgress& at) {
+        TrackFileWriters writers = test::builtWriters();
+        result = RunExport(*plan, *reader, writers, cancel, [&](const ExportProgress& at) {
             EXPECT_GT(at.done, lastDone);
             lastDone = at.done;
             total = at.total;
@@ -129,7 +210,8 @@ TEST(TrackExport, WavHoldsTheImagesBytesAfterItsHeader)
     ASSERT_TRUE(plan) << problem;
     auto reader = image.drive->lendDisc();
     std::atomic<bool> cancel = false;
-    const ExportResult result = RunExport(*plan, *reader, cancel);
+    TrackFileWriters writers = test::builtWriters();
+    const ExportResult result = RunExport(*plan, *reader, writers, cancel);
     ASSERT_EQ(result.outcome, Outcome::Saved) << result.message;
     for (const ExportTrack& track : plan->tracks) {
         SCOPED_TRACE(track.fileName);
@@ -147,14 +229,6 @@ TEST(TrackExport, WavHoldsTheImagesBytesAfterItsHeader)
 }
 
 // Three tracks of 50 sectors each, in memory, with a different byte in each track.
-std::vector<char> threeTracks()
-{
-    std::vector<char> bytes;
-    for (char fill : { '\x11', '\x22', '\x33' })
-        bytes.insert(bytes.end(), 50 * 2352, fill);
-    return bytes;
-}
-
 TEST(TrackExport, FailuresAndCancelLeaveFinishedTracksAndNoPartOfAnyOther)
 {
     struct Case {
@@ -191,10 +265,12 @@ TEST(TrackExport, FailuresAndCancelLeaveFinishedTracksAndNoPartOfAnyOther)
         }
         test::MemoryDisc disc(threeTracks(), c.failAfterReads);
         std::atomic<bool> cancel = false;
-        const ExportResult result = RunExport(plan, disc, cancel, [&](const ExportProgress& at) {
-            if (c.cancelInSecond && at.track == 1)
-                cancel = true;
-        });
+        TrackFileWriters writers = test::builtWriters();
+        const ExportResult result
+            = RunExport(plan, disc, writers, cancel, [&](const ExportProgress& at) {
+                  if (c.cancelInSecond && at.track == 1)
+                      cancel = true;
+              });
         EXPECT_EQ(result.outcome, c.outcome);
         EXPECT_EQ(result.saved, c.saved);
         EXPECT_NE(result.message.find(c.messagePart), std::string::npos) << result.message;
@@ -233,7 +309,8 @@ TEST(TrackExport, AFullDiskEndsWithTheCauseAndRemovesTheWorkFile)
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
     test::MemoryDisc disc(threeTracks());
     std::atomic<bool> cancel = false;
-    const ExportResult result = RunExport(plan, disc, cancel);
+    TrackFileWriters writers = test::builtWriters();
+    const ExportResult result = RunExport(plan, disc, writers, cancel);
     setrlimit(RLIMIT_FSIZE, &saved);
     std::signal(SIGXFSZ, oldHandler);
 

@@ -1,4 +1,5 @@
 #include "export/tracktags.h"
+#include "export/vorbiscomments.h"
 #include "platform/simulateddrive.h"
 
 #include <gtest/gtest.h>

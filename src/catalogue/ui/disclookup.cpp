@@ -36,6 +36,15 @@ void DiscLookup::DoLookUpDisc_Click()
         ? DiscIdsOf(drive.contents())
         : std::nullopt;
     if (!ids) {
+        const std::string missing = DiscIdsUnavailable();
+        if (!missing.empty()) {
+            m_boxes.show(
+                QStringLiteral("The disc cannot be looked up: its ID cannot be worked out "
+                               "without %1 (%2).")
+                    .arg(QString::fromLatin1(kDiscIdLibrary), QString::fromStdString(missing)),
+                kMbOk | kMbIconExclamation);
+            return;
+        }
         m_boxes.show(QString::fromLatin1(kNoDisc), kMbOk | kMbIconInformation);
         return;
     }

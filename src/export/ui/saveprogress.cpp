@@ -28,9 +28,11 @@ int percent(std::int64_t done, std::int64_t total)
 
 } // namespace
 
-SaveProgress::SaveProgress(ExportPlan plan, std::unique_ptr<DiscReader> disc, QWidget* parent)
+SaveProgress::SaveProgress(
+    ExportPlan plan, std::unique_ptr<DiscReader> disc, TrackFileWriters writers, QWidget* parent)
     : QDialog(parent)
     , m_plan(std::move(plan))
+    , m_writers(std::move(writers))
 {
     nameControl(this, "SaveTracksProgress");
     setWindowTitle("Saving Tracks");
@@ -75,7 +77,7 @@ SaveProgress::SaveProgress(ExportPlan plan, std::unique_ptr<DiscReader> disc, QW
             QMetaObject::invokeMethod(this, [this, at, elapsed] { showProgress(at, elapsed); });
         };
         ExportResult result = reader
-            ? RunExport(m_plan, *reader, m_cancel, tell)
+            ? RunExport(m_plan, *reader, m_writers, m_cancel, tell)
             : ExportResult { ExportResult::Outcome::Failed, 0, "The disc cannot be read now.", {} };
         reader.reset();
         QMetaObject::invokeMethod(this, [this, result] { end(result); });

@@ -21,7 +21,8 @@ namespace vantrak {
 class SaveProgress final : public QDialog {
     Q_OBJECT
 public:
-    SaveProgress(ExportPlan plan, std::unique_ptr<DiscReader> disc, QWidget* parent = nullptr);
+    SaveProgress(ExportPlan plan, std::unique_ptr<DiscReader> disc, TrackFileWriters writers,
+        QWidget* parent = nullptr);
     // Stops a job still running and waits for it.
     ~SaveProgress() override;
 
@@ -54,6 +55,7 @@ private:
     void end(const ExportResult& result);
 
     ExportPlan m_plan;
+    TrackFileWriters m_writers; // the job's
     std::atomic<bool> m_cancel = false;
     std::unique_ptr<QThread> m_thread;
     ExportResult m_result;

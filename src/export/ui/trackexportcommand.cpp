@@ -178,7 +178,8 @@ void TrackExportCommand::DoSaveTracks_Click()
     }
     ExportResult result;
     {
-        SaveProgress progress(*plan, std::move(reader), m_host->window());
+        SaveProgress progress(
+            *plan, std::move(reader), TrackFileWriters(modules), m_host->window());
         m_services.dialogs.run(progress);
         result = progress.result();
     }

@@ -2,11 +2,13 @@
 
 #include "catalogue/catalogueentry.h"
 #include "export/trackfilewriter.h"
+#include "platform/modulefolders.h"
 #include "platform/ui/services.h"
 
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -51,6 +53,8 @@ public:
     QString folder;
     TrackFileFormat format = TrackFileFormat::Flac;
     QString pattern;
+    // Where each save looks for the FLAC module.
+    std::vector<std::filesystem::path> modules = moduleFolders();
 
 private:
     int say(const QString& text, int style);

@@ -1,15 +1,13 @@
 #include "platform/cdio/moduleaudiosink.h"
 
 #include "platform/modulefolders.h"
-
-#include <dlfcn.h>
-#include <system_error>
+#include "platform/sharedlibrary.h"
 
 namespace vantrak {
 
 namespace {
 
-using MakeSink = AudioSink* (*)();
+using MakeSink = AudioSink*();
 
 } // namespace
 
@@ -27,29 +25,24 @@ void ModuleAudioSink::prepare()
     if (m_tried)
         return;
     m_tried = true;
-    std::string tried;
-    for (const auto& folder : m_folders) {
-        const std::filesystem::path path = folder / kModuleName;
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            continue;
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            const char* why = dlerror();
-            m_problem = std::string("its sound module could not be loaded (")
-                + (why != nullptr ? why : path.string()) + ")";
-            return;
-        }
-        auto make = reinterpret_cast<MakeSink>(dlsym(module, "vantrak_make_audio_sink"));
-        if (make == nullptr) {
-            m_problem = "its sound module " + path.string() + " is not Vantrak's";
-            return;
-        }
-        m_owned.reset(make());
-        m_sink.store(m_owned.get());
+    const auto path = findModule(m_folders, kModuleName);
+    if (!path) {
+        m_problem = std::string("its sound module ") + kModuleName + " is missing";
         return;
     }
-    m_problem = std::string("its sound module ") + kModuleName + " is missing";
+    SharedLibrary module(path->string());
+    if (!module.opened()) {
+        m_problem = "its sound module could not be loaded (" + module.problem() + ")";
+        return;
+    }
+    MakeSink* make = nullptr;
+    module.find(make, "vantrak_make_audio_sink");
+    if (make == nullptr) {
+        m_problem = "its sound module " + path->string() + " is not Vantrak's";
+        return;
+    }
+    m_owned.reset(make());
+    m_sink.store(m_owned.get());
 }
 
 bool ModuleAudioSink::start()
@@ -93,11 +86,6 @@ std::string ModuleAudioSink::refusal() const
 {
     const std::lock_guard lock(m_loading);
     return m_problem;
-}
-
-std::vector<std::filesystem::path> audioModuleFolders()
-{
-    return ProgramModuleFolders();
 }
 
 } // namespace vantrak

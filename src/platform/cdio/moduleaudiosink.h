@@ -44,8 +44,4 @@ private:
     std::atomic<AudioSink*> m_sink { nullptr }; // m_owned once it is there
 };
 
-// Where the program's sound module is: beside the program (as in the build folder), then in
-// the library folder of the prefix it was installed to.
-std::vector<std::filesystem::path> audioModuleFolders();
-
 } // namespace vantrak

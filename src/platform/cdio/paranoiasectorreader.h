@@ -12,7 +12,11 @@ namespace vantrak {
 // gives up on plays as silence; when it does, discPresent tells a scratch from a disc pulled out.
 class ParanoiaSectorReader final : public SectorReader {
 public:
-    // Empty when paranoia cannot take the drive.
+    // The libraries, loaded at the first reader made.
+    static constexpr const char* kParanoiaLibrary = "libcdio_paranoia.so.2";
+    static constexpr const char* kCddaLibrary = "libcdio_cdda.so.2";
+
+    // Empty when paranoia cannot take the drive, or its libraries cannot be loaded.
     static std::unique_ptr<ParanoiaSectorReader> create(
         CdIo_t* cdio, std::function<bool()> discPresent);
     ~ParanoiaSectorReader() override;

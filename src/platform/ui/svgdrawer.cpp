@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <dlfcn.h>
 #include <mutex>
-#include <system_error>
+#include <optional>
 
 namespace vantrak {
 
@@ -21,28 +21,25 @@ std::atomic<const SvgDrawer*> g_given { nullptr };
 const SvgDrawer* LoadSvgDrawer(
     const std::vector<std::filesystem::path>& folders, std::string* problem)
 {
-    for (const auto& folder : folders) {
-        const std::filesystem::path path = folder / kSvgModuleName;
-        std::error_code error;
-        if (!std::filesystem::exists(path, error))
-            continue;
-        // Never unloaded: the drawer and the pictures' engines live as long as the program.
-        void* module = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-        if (module == nullptr) {
-            const char* why = dlerror();
-            *problem = "the picture module could not be loaded ("
-                + std::string(why != nullptr ? why : path.string()) + ")";
-            return nullptr;
-        }
-        auto drawer = reinterpret_cast<DrawerOfModule>(dlsym(module, "vantrak_svg_drawer"));
-        if (drawer == nullptr) {
-            *problem = "the picture module " + path.string() + " is not Vantrak's";
-            return nullptr;
-        }
-        return drawer();
+    const std::optional<std::filesystem::path> path = findModule(folders, kSvgModuleName);
+    if (!path) {
+        *problem = std::string("the picture module ") + kSvgModuleName + " is missing";
+        return nullptr;
     }
-    *problem = std::string("the picture module ") + kSvgModuleName + " is missing";
-    return nullptr;
+    // Never unloaded: the drawer and the pictures' engines live as long as the program.
+    void* module = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (module == nullptr) {
+        const char* why = dlerror();
+        *problem = "the picture module could not be loaded ("
+            + std::string(why != nullptr ? why : path->string()) + ")";
+        return nullptr;
+    }
+    auto drawer = reinterpret_cast<DrawerOfModule>(dlsym(module, "vantrak_svg_drawer"));
+    if (drawer == nullptr) {
+        *problem = "the picture module " + path->string() + " is not Vantrak's";
+        return nullptr;
+    }
+    return drawer();
 }
 
 const SvgDrawer* TheSvgDrawer()
@@ -51,7 +48,7 @@ const SvgDrawer* TheSvgDrawer()
         return given;
     static const SvgDrawer* const loaded = [] {
         std::string problem;
-        const SvgDrawer* drawer = LoadSvgDrawer(ProgramModuleFolders(), &problem);
+        const SvgDrawer* drawer = LoadSvgDrawer(moduleFolders(), &problem);
         if (drawer == nullptr)
             std::fprintf(stderr, "vantrak: pictures cannot be drawn: %s\n", problem.c_str());
         return drawer;

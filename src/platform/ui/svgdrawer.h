@@ -23,7 +23,7 @@ public:
 };
 
 // The drawer the program's SVG pictures use: the one given to UseSvgDrawer, else the module's,
-// loaded from ProgramModuleFolders() the first time it is asked for. Null when the module
+// loaded from moduleFolders() the first time it is asked for. Null when the module
 // cannot be loaded; why is written to the standard error once.
 const SvgDrawer* TheSvgDrawer();
 // Makes `drawer`, which the caller keeps for the rest of the program, the one TheSvgDrawer

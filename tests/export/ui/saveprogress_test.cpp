@@ -42,7 +42,8 @@ protected:
 TEST_F(SaveProgressModal, ClosesItselfWhenTheJobEnds)
 {
     SimulatedDrive drive(clock, simulatedDisc({ { 0, 2 }, { 0, 1 } }));
-    SaveProgress progress(planFor(drive.contents()), drive.lendDisc());
+    SaveProgress progress(planFor(drive.contents()), drive.lendDisc(),
+        TrackFileWriters({ VANTRAK_MODULE_BUILD_DIR }));
     EXPECT_EQ(dialogs.run(progress), QDialog::Accepted);
     EXPECT_TRUE(progress.ended());
     EXPECT_EQ(progress.result().saved, 2u);
@@ -53,7 +54,8 @@ TEST_F(SaveProgressModal, EscapeStopsTheJobAndTheDialogWaitsForIt)
 {
     // Two long tracks: the job is still on the first when Escape comes.
     SimulatedDrive drive(clock, simulatedDisc({ { 70, 0 }, { 70, 0 } }));
-    SaveProgress progress(planFor(drive.contents()), drive.lendDisc());
+    SaveProgress progress(planFor(drive.contents()), drive.lendDisc(),
+        TrackFileWriters({ VANTRAK_MODULE_BUILD_DIR }));
     QTimer::singleShot(0, &progress, [&progress] { progress.reject(); });
     EXPECT_EQ(dialogs.run(progress), QDialog::Rejected);
     EXPECT_TRUE(progress.ended());
@@ -65,7 +67,8 @@ TEST_F(SaveProgressModal, EscapeStopsTheJobAndTheDialogWaitsForIt)
 TEST_F(SaveProgressModal, NoDiscToReadEndsWithTheReason)
 {
     SimulatedDrive drive(clock); // the tray is open: nothing is lent
-    SaveProgress progress(planFor(simulatedDisc({ { 0, 1 } })), drive.lendDisc());
+    SaveProgress progress(planFor(simulatedDisc({ { 0, 1 } })), drive.lendDisc(),
+        TrackFileWriters({ VANTRAK_MODULE_BUILD_DIR }));
     EXPECT_EQ(dialogs.run(progress), QDialog::Rejected);
     EXPECT_EQ(progress.result().outcome, ExportResult::Outcome::Failed);
     EXPECT_EQ(progress.result().message, "The disc cannot be read now.");

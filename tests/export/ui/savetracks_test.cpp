@@ -110,7 +110,15 @@ protected:
             commandsDuringJob = rig.commands.size() - before;
         });
     }
-    void saveTracks(PlayerRig& rig) { rig.music->menus.DoSaveTracks->trigger(); }
+    // Saves through the FLAC module the build made, or the one in `modules` when given.
+    void saveTracks(
+        PlayerRig& rig, std::vector<std::filesystem::path> modules = { VANTRAK_MODULE_BUILD_DIR })
+    {
+        auto* command = rig.music->findChild<TrackExportCommand*>("TrackExportCommand");
+        ASSERT_TRUE(command != nullptr);
+        command->modules = std::move(modules);
+        rig.music->menus.DoSaveTracks->trigger();
+    }
 
     QTemporaryDir out;
     std::size_t commandsDuringJob = 0;
@@ -242,6 +250,27 @@ TEST_F(SaveTracks, AFolderThatCannotBeMadeIsNamedAndNothingIsSaved)
     EXPECT_EQ(rig.s.boxes.shown()[0].text,
         "The folder \"" + folder + "\" cannot be made: Not a directory. Nothing was saved.");
     EXPECT_EQ(files(), QStringList { "plain file" });
+}
+
+// The program without its FLAC module: the save ends at the first track with the cause, no file
+// is left in the folder, and the drive has its disc back.
+TEST_F(SaveTracks, WithoutTheFlacModuleTheSaveFailsSayingWhyAndLeavesNoFile)
+{
+    PlayerRig rig(namedDisc());
+    const QTemporaryDir noModule;
+    choose(rig, [](SaveTracksDialog& save) { save.WholeDisc->setChecked(true); });
+    runJob(rig);
+    rig.s.boxes.answer(kIdOk);
+    saveTracks(rig, { noModule.path().toStdString() });
+
+    ASSERT_EQ(rig.s.boxes.shown().size(), 1u);
+    EXPECT_EQ(rig.s.boxes.shown()[0].text,
+        "Track 1 (\"01 - Morning Bells.flac\") could not be written: Vantrak's FLAC module "
+        "vantrak-flac.so is missing.");
+    EXPECT_EQ(rig.s.boxes.shown()[0].style, kMbOk | kMbIconCritical);
+    EXPECT_EQ(files(), QStringList {});
+    rig.play();
+    EXPECT_EQ(rig.drive->state(), Drive::State::Playing);
 }
 
 TEST_F(SaveTracks, WithoutADiscOnlyAMessage)

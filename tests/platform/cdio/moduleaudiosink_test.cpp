@@ -1,33 +1,16 @@
 #include "platform/cdio/moduleaudiosink.h"
+#include "support/mapped.h"
 
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
-#include <link.h>
 #include <string>
 #include <unistd.h>
 
 namespace vantrak {
 namespace {
 
-// Whether a shared object whose file name holds `part` is mapped into this process.
-bool mapped(const char* part)
-{
-    struct Search {
-        const char* part;
-        bool found = false;
-    } search { part };
-    dl_iterate_phdr(
-        [](dl_phdr_info* info, std::size_t, void* data) {
-            auto* s = static_cast<Search*>(data);
-            if (info->dlpi_name != nullptr
-                && std::string(info->dlpi_name).find(s->part) != std::string::npos)
-                s->found = true;
-            return 0;
-        },
-        &search);
-    return search.found;
-}
+using test::mapped;
 
 class ModuleAudioSinkTest : public testing::Test {
 protected:

@@ -1,4 +1,6 @@
-#include "export/flacwriter.h"
+#include "export/flac/flacwriter.h"
+
+#include "export/vorbiscomments.h"
 
 #include <FLAC++/encoder.h>
 #include <FLAC++/metadata.h>
