@@ -5,7 +5,6 @@
 #include <atomic>
 #include <cstdio>
 #include <dlfcn.h>
-#include <mutex>
 #include <optional>
 
 namespace vantrak {
