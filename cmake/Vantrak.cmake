@@ -49,6 +49,20 @@ function(vantrak_lookup_order target)
     "SHELL:LINKER:--push-state,--no-as-needed ${joined} LINKER:--pop-state")
 endfunction()
 
+# vantrak_module(name SOURCES s... LIBS l...): a module the program loads itself when a feature
+# first needs it (name.so beside the program in the build folder, in VANTRAK_MODULE_DIR when
+# installed). Only the entry the program looks up is visible.
+function(vantrak_module name)
+  cmake_parse_arguments(arg "" "" "SOURCES;LIBS" ${ARGN})
+  add_library(${name} MODULE ${arg_SOURCES})
+  set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON)
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PRIVATE ${arg_LIBS})
+  vantrak_warnings(${name})
+  install(TARGETS ${name} LIBRARY DESTINATION ${VANTRAK_MODULE_DIR})
+endfunction()
+
 function(_vantrak_make_library name sources)
   set(cpp ${sources})
   list(FILTER cpp INCLUDE REGEX "\\.cpp$")

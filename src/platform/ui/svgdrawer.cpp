@@ -1,17 +1,17 @@
 #include "platform/ui/svgdrawer.h"
 
 #include "platform/modulefolders.h"
+#include "platform/sharedlibrary.h"
 
 #include <atomic>
 #include <cstdio>
-#include <dlfcn.h>
 #include <optional>
 
 namespace vantrak {
 
 namespace {
 
-using DrawerOfModule = const SvgDrawer* (*)();
+using DrawerOfModule = const SvgDrawer*();
 
 std::atomic<const SvgDrawer*> g_given { nullptr };
 
@@ -26,14 +26,13 @@ const SvgDrawer* LoadSvgDrawer(
         return nullptr;
     }
     // Never unloaded: the drawer and the pictures' engines live as long as the program.
-    void* module = dlopen(path->c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (module == nullptr) {
-        const char* why = dlerror();
-        *problem = "the picture module could not be loaded ("
-            + std::string(why != nullptr ? why : path->string()) + ")";
+    SharedLibrary module(path->string());
+    if (!module.opened()) {
+        *problem = "the picture module could not be loaded (" + module.problem() + ")";
         return nullptr;
     }
-    auto drawer = reinterpret_cast<DrawerOfModule>(dlsym(module, "vantrak_svg_drawer"));
+    DrawerOfModule* drawer = nullptr;
+    module.find(drawer, "vantrak_svg_drawer");
     if (drawer == nullptr) {
         *problem = "the picture module " + path->string() + " is not Vantrak's";
         return nullptr;

@@ -1,9 +1,9 @@
 // The global menu's probe on a private session bus of its own.
 
 #include "shell/mpris/globalmenu.h"
+#include "shell/mpris/privatebus.h"
 
 #include <QCoreApplication>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -13,42 +13,31 @@ class GlobalMenuProbeTest : public ::testing::Test {
 public:
     void SetUp() override
     {
-        static int argc = 1;
-        static char name[] = "mpris_tests";
-        static char* argv[] = { name, nullptr };
-        if (QCoreApplication::instance() == nullptr)
-            new QCoreApplication(argc, argv);
+        application();
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, false);
-        m_bus.setProgram(QStringLiteral("dbus-daemon"));
-        m_bus.setArguments({ "--session", "--nofork", "--nosyslog", "--print-address=1" });
-        m_bus.start();
-        if (!m_bus.waitForStarted(5000) || !m_bus.waitForReadyRead(5000))
+        if (!m_bus.start())
             GTEST_SKIP() << "no dbus-daemon to run a private bus";
-        m_address = QString::fromLocal8Bit(m_bus.readLine()).trimmed();
     }
     void TearDown() override
     {
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar, false);
         QDBusConnection::disconnectFromBus("menu-app");
         QDBusConnection::disconnectFromBus("menu-desktop");
-        m_bus.kill();
-        m_bus.waitForFinished(5000);
     }
 
-    QProcess m_bus;
-    QString m_address;
+    PrivateBus m_bus;
 };
 
 TEST_F(GlobalMenuProbeTest, MenuBarsStayInTheirWindowsOnlyWhenTheBusSaidThereIsNoGlobalMenu)
 {
-    const QDBusConnection app = QDBusConnection::connectToBus(m_address, "menu-app");
+    const QDBusConnection app = QDBusConnection::connectToBus(m_bus.address(), "menu-app");
     ASSERT_TRUE(app.isConnected());
 
     GlobalMenuProbe notAsked;
     EXPECT_FALSE(notAsked.decideMenuBars()) << "decided before the answer was in";
     EXPECT_FALSE(QCoreApplication::testAttribute(Qt::AA_DontUseNativeMenuBar));
 
-    QDBusConnection desktop = QDBusConnection::connectToBus(m_address, "menu-desktop");
+    QDBusConnection desktop = QDBusConnection::connectToBus(m_bus.address(), "menu-desktop");
     ASSERT_TRUE(desktop.registerService(QLatin1String(kGlobalMenuService)));
     GlobalMenuProbe served;
     served.ask(app);

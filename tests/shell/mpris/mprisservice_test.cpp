@@ -4,6 +4,7 @@
 #include "shell/mpris/handover.h"
 #include "shell/mpris/mprishost.h"
 #include "shell/mpris/mprisservice.h"
+#include "shell/mpris/privatebus.h"
 
 #include <QCoreApplication>
 #include <QDBusArgument>
@@ -11,7 +12,6 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
@@ -19,18 +19,6 @@
 
 namespace vantrak {
 namespace {
-
-QCoreApplication& application()
-{
-    static int argc = 1;
-    static char name[] = "mpris_tests";
-    static char* argv[] = { name, nullptr };
-    // One for the whole test program, whichever test made it first.
-    static QCoreApplication* app = QCoreApplication::instance() != nullptr
-        ? QCoreApplication::instance()
-        : new QCoreApplication(argc, argv);
-    return *app;
-}
 
 class FakeHost final : public MprisHost {
 public:
@@ -76,12 +64,9 @@ public:
     void SetUp() override
     {
         application();
-        bus.setProgram(QStringLiteral("dbus-daemon"));
-        bus.setArguments({ "--session", "--nofork", "--nosyslog", "--print-address=1" });
-        bus.start();
-        if (!bus.waitForStarted(5000) || !bus.waitForReadyRead(5000))
+        if (!bus.start())
             GTEST_SKIP() << "no dbus-daemon to run a private bus";
-        address = QString::fromLocal8Bit(bus.readLine()).trimmed();
+        address = bus.address();
         host.current.status = MprisStatus::Paused;
         host.current.canPlay = host.current.canPause = host.current.canSeek = true;
         host.current.canGoNext = true;
@@ -103,8 +88,6 @@ public:
         client.reset();
         QDBusConnection::disconnectFromBus("s");
         QDBusConnection::disconnectFromBus("c");
-        bus.kill();
-        bus.waitForFinished(5000);
     }
 
     // A call from the client; the service answers in this thread's event loop meanwhile.
@@ -129,7 +112,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-    QProcess bus;
+    PrivateBus bus;
     QString address;
     FakeHost host;
     std::unique_ptr<MprisService> service;
