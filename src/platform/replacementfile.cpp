@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
 #include <cstdlib>
 #include <fcntl.h>
+#include <mutex>
 #include <optional>
 #include <string>
+#include <stop_token>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -84,6 +88,52 @@ std::string workNameOf(const Target& target, std::string_view workSuffix)
 
 } // namespace
 
+// Queues the bytes written so far for the disk from a thread of its own. Queuing them takes
+// the file system about a third as long as copying them did; done on the copying thread it
+// holds up the copy, done here the two overlap. Only a head start: the flush is what makes
+// the file safe, and whatever is not queued yet when this stops is written by the flush.
+class ReplacementFile::WriteBackAhead final {
+public:
+    WriteBackAhead(int fd, std::uint64_t from)
+        : m_fd(fd)
+        , m_queued(from)
+        , m_end(from)
+        , m_thread([this](std::stop_token stop) { run(stop); })
+    {
+    }
+
+    void queueUpTo(std::uint64_t end)
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_end = end;
+        }
+        m_wake.notify_one();
+    }
+
+private:
+    void run(std::stop_token stop)
+    {
+        std::unique_lock lock(m_mutex);
+        while (m_wake.wait(lock, stop, [this] { return m_end > m_queued; })) {
+            const std::uint64_t end = m_end;
+            lock.unlock();
+            ::sync_file_range(m_fd, static_cast<off_t>(m_queued),
+                static_cast<off_t>(end - m_queued), SYNC_FILE_RANGE_WRITE);
+            m_queued = end;
+            lock.lock();
+        }
+    }
+
+    const int m_fd;
+    std::uint64_t m_queued; // the thread's own
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::uint64_t m_end;
+    // Last, so that it starts after the rest is made; it is asked to stop and joined first.
+    std::jthread m_thread;
+};
+
 WorkFileInTheWay::WorkFileInTheWay(std::string_view name)
     : std::runtime_error("a file named \"" + std::string(name) + "\" is in the way")
 {
@@ -123,6 +173,7 @@ ReplacementFile::ReplacementFile(
 
 ReplacementFile::~ReplacementFile()
 {
+    m_writeBack.reset();
     if (m_fd >= 0)
         ::close(m_fd);
     if (!m_committed && nameIsOurs(m_path))
@@ -162,6 +213,8 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes)
 void ReplacementFile::copyFrom(int source, std::uint64_t offset, std::uint64_t length)
 {
     flushBuffer();
+    if (length > kCopyChunkBytes && !m_writeBack)
+        m_writeBack = std::make_unique<WriteBackAhead>(m_fd, m_written);
     auto from = static_cast<off_t>(offset);
     bool copied = false;
     while (length > 0) {
@@ -209,8 +262,11 @@ void ReplacementFile::startWriteBack(std::uint64_t written)
 {
     // The disk starts on what is written while the rest is copied, so the flush before the
     // rename has little left to wait for. Only a head start: the flush is what makes it safe.
-    ::sync_file_range(
-        m_fd, static_cast<off_t>(m_written), static_cast<off_t>(written), SYNC_FILE_RANGE_WRITE);
+    if (m_writeBack)
+        m_writeBack->queueUpTo(m_written + written);
+    else
+        ::sync_file_range(m_fd, static_cast<off_t>(m_written), static_cast<off_t>(written),
+            SYNC_FILE_RANGE_WRITE);
     m_written += written;
 }
 
@@ -227,6 +283,7 @@ void ReplacementFile::commitOver(const std::filesystem::path& target)
     // Room set aside and not written is no part of the file.
     if (m_reserved > m_written && ::ftruncate(m_fd, static_cast<off_t>(m_written)) != 0)
         throwErrno("ftruncate");
+    m_writeBack.reset();
     if (::fsync(m_fd) != 0)
         throwErrno("fsync");
     // A close can still report a failed write-back; then the bytes are not trusted.

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <span>
 #include <stdexcept>
 #include <string_view>
@@ -56,6 +57,8 @@ public:
     void commitOver(const std::filesystem::path& target);
 
 private:
+    class WriteBackAhead;
+
     void flushBuffer();
     void startWriteBack(std::uint64_t written);
     bool nameIsOurs(const std::filesystem::path& name) const;
@@ -66,6 +69,8 @@ private:
     dev_t m_device = 0;
     ino_t m_inode = 0;
     std::vector<std::uint8_t> m_buffer;
+    // Started by the first long copy; stopped before the file is flushed or closed.
+    std::unique_ptr<WriteBackAhead> m_writeBack;
     std::uint64_t m_written = 0; // bytes handed to the file so far
     std::uint64_t m_reserved = 0; // the file's length set by reserve()
     bool m_committed = false;

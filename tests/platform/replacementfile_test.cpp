@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <gtest/gtest.h>
 #include <string>
 #include <unistd.h>
@@ -23,18 +24,24 @@ std::vector<std::uint8_t> numbered(std::size_t length, int seed)
     return bytes;
 }
 
+void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
+}
+
 // Room set aside before the copy is a guess at the length: whatever it was, the file that
-// takes the target's name holds the bytes written and copied, and nothing after them.
+// takes the target's name holds the bytes written and copied, and nothing after them. The
+// copy is long enough to be queued for the disk from a second thread.
 TEST(ReplacementFile, HoldsWhatWasWrittenWhateverRoomWasSetAside)
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const std::filesystem::path folder = dir.path().toStdString();
-    const std::vector<std::uint8_t> source = numbered(3 << 20, 1);
+    const std::vector<std::uint8_t> source = numbered(9 << 20, 1);
     const auto sourcePath = folder / "source";
-    std::ofstream(sourcePath, std::ios::binary)
-        .write(reinterpret_cast<const char*>(source.data()),
-            static_cast<std::streamsize>(source.size()));
+    writeFile(sourcePath, source);
     const std::vector<std::uint8_t> head = numbered(1817, 2);
 
     struct Case {
@@ -72,6 +79,28 @@ TEST(ReplacementFile, HoldsWhatWasWrittenWhateverRoomWasSetAside)
         EXPECT_TRUE(*written == expected);
         EXPECT_FALSE(std::filesystem::exists(folder / "work.tmp"));
     }
+}
+
+// A long copy cut short by the end of its source: the failure is reported, the target keeps
+// its bytes and the work file goes, with the disk still being fed from the second thread.
+TEST(ReplacementFile, LongCopyPastTheSourceFailsAndLeavesTheTarget)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path folder = dir.path().toStdString();
+    const auto sourcePath = folder / "source";
+    writeFile(sourcePath, numbered(9 << 20, 3));
+    const auto target = folder / "target";
+    std::ofstream(target) << "the old file";
+    const int in = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(in, 0);
+    {
+        ReplacementFile work(folder, "work.tmp", 0644);
+        EXPECT_THROW(work.copyFrom(in, 0, 10 << 20), std::system_error);
+    }
+    ::close(in);
+    EXPECT_EQ(ReadWholeFile(target), std::optional<std::string>("the old file"));
+    EXPECT_FALSE(std::filesystem::exists(folder / "work.tmp"));
 }
 
 } // namespace
