@@ -16,12 +16,15 @@ constexpr auto kDigitalUpright = "TRAKVAN0";
 constexpr auto kDigitalItalic = "TRAKVANi";
 constexpr auto kArial = "Arial";
 constexpr auto kFixedPitch = "monospace";
+// The default family Qt's plain desktop theme names when no desktop says otherwise.
+constexpr auto kSansSerif = "Sans Serif";
 
 // The installed faces the font system answers with for names that are not a face of their own
 // here; empty until FontPreparation has asked.
 struct StandIns {
     QString arial;
     QString fixedPitch;
+    QString sansSerif;
 };
 
 StandIns& standIns()
@@ -99,9 +102,16 @@ void SetTextLetterByLetter(QFont& font)
 void SetApplicationTextLetterByLetter()
 {
     QFont font = QGuiApplication::font();
+    // The generic name is no installed face: Qt would make a font for the name and then
+    // another for the face the font system answers with.
+    const QString& standIn = standIns().sansSerif;
+    const bool generic = !standIn.isEmpty()
+        && font.family().compare(QLatin1String(kSansSerif), Qt::CaseInsensitive) == 0;
     // A font set again, even an equal one, goes round every widget.
-    if (font.styleStrategy() & QFont::PreferNoShaping)
+    if (!generic && (font.styleStrategy() & QFont::PreferNoShaping))
         return;
+    if (generic)
+        font.setFamily(standIn);
     SetTextLetterByLetter(font);
     QGuiApplication::setFont(font);
 }
@@ -147,7 +157,7 @@ void FontPreparation::prepare()
 void FontPreparation::run()
 {
     FcInit();
-    StandIns found { matchedFamily(kArial), matchedFamily(kFixedPitch) };
+    StandIns found { matchedFamily(kArial), matchedFamily(kFixedPitch), matchedFamily(kSansSerif) };
     {
         std::unique_lock lock(m_mutex);
         standIns() = std::move(found);
