@@ -229,8 +229,10 @@ int RunVantrak(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
-    // The threads are few and allocate little (the drive's, the catalogue's load, Qt's): one
-    // heap for all of them spares a heap of its own to each.
-    mallopt(M_ARENA_MAX, 1);
+    // Two heaps for all the threads, not one for each: the threads (the drive's, the
+    // catalogue's load, Qt's) allocate little. The first thread, the font system's, takes the
+    // second heap as it reads its configuration, which allocates much while the window is
+    // made; with one heap the window's thread waited for the heap's lock meanwhile.
+    mallopt(M_ARENA_MAX, 2);
     EndProcess(RunVantrak(argc, argv));
 }
