@@ -4,14 +4,18 @@
 
 #include <QCryptographicHash>
 #include <QtGlobal>
+#include <algorithm>
 #include <array>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <random>
 #include <span>
+#include <string_view>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace vantrak {
 
@@ -56,11 +60,76 @@ std::size_t bytesOfPixels(std::uint32_t width, std::uint32_t height)
     return std::size_t { width } * height * 4;
 }
 
+constexpr std::string_view kPictureSuffix = ".argb";
+constexpr std::string_view kWorkSuffix = ".part";
+constexpr std::size_t kNameDigits = 32;
+// A work file this old is no writer's any longer.
+constexpr auto kAbandonedAfter = std::chrono::hours(1);
+
+// A name fileOf gives: hexadecimal digits, then the suffix.
+bool isPictureName(std::string_view name)
+{
+    return name.size() == kNameDigits + kPictureSuffix.size() && name.ends_with(kPictureSuffix)
+        && std::all_of(name.begin(), name.begin() + kNameDigits,
+            [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// A name keep() writes first: a picture's name, more, then the work suffix.
+bool isWorkName(std::string_view name)
+{
+    return name.size() > kNameDigits + kPictureSuffix.size() + kWorkSuffix.size()
+        && name.ends_with(kWorkSuffix)
+        && isPictureName(name.substr(0, kNameDigits + kPictureSuffix.size()));
+}
+
 } // namespace
 
-PictureCache::PictureCache(std::filesystem::path folder)
+PictureCache::PictureCache(std::filesystem::path folder, std::uintmax_t keptBytes)
     : m_folder(std::move(folder))
+    , m_keptBytes(keptBytes)
 {
+}
+
+void PictureCache::trim() const
+{
+    struct Kept {
+        std::filesystem::path path;
+        std::filesystem::file_time_type written;
+        std::uintmax_t bytes;
+    };
+    std::vector<Kept> pictures;
+    std::uintmax_t total = 0;
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (std::filesystem::directory_iterator item(m_folder, error), end; !error && item != end;
+         item.increment(error)) {
+        const std::string name = item->path().filename().string();
+        std::error_code unreadable;
+        if (!item->is_regular_file(unreadable) || unreadable)
+            continue;
+        const auto written = item->last_write_time(unreadable);
+        if (unreadable)
+            continue;
+        if (isWorkName(name)) {
+            if (now - written >= kAbandonedAfter)
+                std::filesystem::remove(item->path(), unreadable);
+        } else if (isPictureName(name)) {
+            const std::uintmax_t bytes = item->file_size(unreadable);
+            if (!unreadable) {
+                pictures.push_back({ item->path(), written, bytes });
+                total += bytes;
+            }
+        }
+    }
+    std::sort(pictures.begin(), pictures.end(),
+        [](const Kept& a, const Kept& b) { return a.written < b.written; });
+    for (const Kept& oldest : pictures) {
+        if (total <= m_keptBytes)
+            break;
+        std::error_code gone;
+        std::filesystem::remove(oldest.path, gone);
+        total -= oldest.bytes;
+    }
 }
 
 std::filesystem::path PictureCache::fileOf(const QByteArray& svg, const QSize& size) const
@@ -71,7 +140,8 @@ std::filesystem::path PictureCache::fileOf(const QByteArray& svg, const QSize& s
     const std::array<qint32, 2> sides { size.width(), size.height() };
     hash.addData(QByteArrayView(reinterpret_cast<const char*>(sides.data()), sizeof sides));
     hash.addData(svg);
-    const QByteArray name = hash.result().left(16).toHex() + ".argb";
+    const QByteArray name = hash.result().left(kNameDigits / 2).toHex()
+        + QByteArray(kPictureSuffix.data(), static_cast<qsizetype>(kPictureSuffix.size()));
     return m_folder / name.toStdString();
 }
 
@@ -143,6 +213,8 @@ bool PictureCache::keep(const QByteArray& svg, const QSize& size, const QImage& 
     kept = kept && ::rename(work.c_str(), file.c_str()) == 0;
     if (!kept)
         ::unlink(work.c_str());
+    else if (!m_trimmed.exchange(true))
+        trim();
     return kept;
 }
 

@@ -9,7 +9,12 @@
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <fstream>
 #include <functional>
+#include <string>
+#include <vector>
 #include <gtest/gtest.h>
 
 namespace vantrak {
@@ -99,6 +104,51 @@ TEST_F(PictureCacheTest, APictureThatCannotBeWrittenIsLeftOutAndNothingElseIsTou
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
         QStringList { "pictures" });
     EXPECT_FALSE(m_cache.keep(kDisc, QSize(40, 20), QImage())) << "a null picture is never kept";
+}
+
+// The first picture a run keeps makes room: the oldest pictures go until the rest fit, and a
+// work file a writer left long ago goes; a work file being written and files of other names
+// stay.
+TEST(PictureCacheRoom, TheFirstPictureKeptRemovesTheOldestBeyondTheRoom)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path folder = std::filesystem::path(dir.path().toStdString()) / "pictures";
+    std::filesystem::create_directories(folder);
+    const auto now = std::filesystem::file_time_type::clock::now();
+    const auto put = [&](const std::string& name, std::size_t bytes, int hoursAgo) {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary) << std::string(bytes, 'x');
+        std::filesystem::last_write_time(path, now - std::chrono::hours(hoursAgo));
+    };
+    const std::string digits(32, 'a');
+    const auto picture = [&](char last) { return digits.substr(0, 31) + last + ".argb"; };
+    put(picture('1'), 1000, 4);
+    put(picture('2'), 1000, 3);
+    put(picture('3'), 1000, 2);
+    put(picture('4'), 1000, 1);
+    put("notes.txt", 5000, 9);
+    put(picture('5') + ".1-2.part", 100, 2);
+    put(picture('6') + ".3-4.part", 100, 0);
+
+    const QSize size(10, 10);
+    const PictureCache cache(folder, 2600);
+    ASSERT_TRUE(cache.keep(kDisc, size, marker(size)));
+    const std::string kept = cache.fileOf(kDisc, size).filename().string();
+
+    std::vector<std::string> left;
+    for (const auto& item : std::filesystem::directory_iterator(folder))
+        left.push_back(item.path().filename().string());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected { picture('3'), picture('4'), picture('6') + ".3-4.part",
+        kept, "notes.txt" };
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected);
+
+    // Only the first: a run that keeps more pictures does not look through the folder again.
+    put(picture('7'), 5000, 8);
+    ASSERT_TRUE(cache.keep(kOtherDisc, size, marker(size)));
+    EXPECT_TRUE(std::filesystem::exists(folder / picture('7')));
 }
 
 // The icons of the program take their pictures from its cache, and keep there what they draw.
