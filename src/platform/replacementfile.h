@@ -50,7 +50,8 @@ public:
     void reserve(std::uint64_t length);
     void write(std::span<const std::uint8_t> bytes);
     // Appends length bytes of source from offset on as they are, copied inside the kernel
-    // where the file system offers it. Fails when source ends before them.
+    // where the file system offers it; a long copy is queued for the disk from a second
+    // thread as it goes. Fails when source ends before them.
     void copyFrom(int source, std::uint64_t offset, std::uint64_t length);
     // Flushes the bytes to disk and renames the work file over target; the name target then
     // is this file, whatever it was before (a link is replaced, not followed).

@@ -75,11 +75,15 @@ TEST(Fonts, TextIsSetLetterByLetter)
 // The faces named once the font system has been asked are the ones Qt finds through its
 // stand-ins without them. (This changes what fontByFaceName names for the rest of the process:
 // each test runs in a process of its own.)
-TEST(FontPreparation, NamesTheFacesQtWouldFindForArialAndTheFixedPitch)
+TEST(FontPreparation, NamesTheFacesQtWouldFindForArialTheFixedPitchAndSansSerif)
 {
     const QFontInfo arialBefore(fontByFaceName("Arial", 17));
     const QFontInfo fixedBefore(fixedPitchFont(9));
     ASSERT_TRUE(fixedBefore.fixedPitch());
+    // The default font of a desktop that names none.
+    QApplication::setFont(QFont(QStringLiteral("Sans Serif"), 9));
+    const QString sansBefore = QFontInfo(QApplication::font()).family();
+    ASSERT_NE(sansBefore, "Sans Serif");
 
     {
         // Ended before it was told to read anything: it must not wait for ever.
@@ -101,6 +105,15 @@ TEST(FontPreparation, NamesTheFacesQtWouldFindForArialAndTheFixedPitch)
     EXPECT_EQ(fixed.family(), fixedBefore.family());
     EXPECT_TRUE(QFontInfo(fixed).fixedPitch());
     EXPECT_DOUBLE_EQ(fixed.pointSizeF(), 9);
+
+    SetApplicationTextLetterByLetter();
+    EXPECT_EQ(QApplication::font().family(), sansBefore);
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), sansBefore);
+    EXPECT_DOUBLE_EQ(QApplication::font().pointSizeF(), 9);
+    // A face the desktop names is its choice, and stays.
+    QApplication::setFont(QFont(QStringLiteral("Liberation Serif"), 11));
+    SetApplicationTextLetterByLetter();
+    EXPECT_EQ(QApplication::font().family(), "Liberation Serif");
 }
 
 } // namespace
