@@ -213,8 +213,13 @@ void ReplacementFile::write(std::span<const std::uint8_t> bytes)
 void ReplacementFile::copyFrom(int source, std::uint64_t offset, std::uint64_t length)
 {
     flushBuffer();
-    if (length > kCopyChunkBytes && !m_writeBack)
-        m_writeBack = std::make_unique<WriteBackAhead>(m_fd, m_written);
+    if (length > kCopyChunkBytes && !m_writeBack) {
+        try {
+            m_writeBack = std::make_unique<WriteBackAhead>(m_fd, m_written);
+        } catch (const std::system_error&) {
+            // No thread to be had: the copying thread queues the write-back itself.
+        }
+    }
     auto from = static_cast<off_t>(offset);
     bool copied = false;
     while (length > 0) {
