@@ -1,6 +1,7 @@
 #include "platform/replacementfile.h"
 
 #include "platform/fileops.h"
+#include "platform/isolated.h"
 
 #include <QTemporaryDir>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <optional>
 #include <gtest/gtest.h>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -101,6 +104,50 @@ TEST(ReplacementFile, LongCopyPastTheSourceFailsAndLeavesTheTarget)
     ::close(in);
     EXPECT_EQ(ReadWholeFile(target), std::optional<std::string>("the old file"));
     EXPECT_FALSE(std::filesystem::exists(folder / "work.tmp"));
+}
+
+// A long copy in a process with no room left for a second thread's stack is still made whole:
+// the copying thread queues the write-back itself.
+TEST(ReplacementFile, LongCopyWithNoRoomForASecondThreadIsMadeWhole)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const std::filesystem::path folder = dir.path().toStdString();
+    const std::vector<std::uint8_t> source = numbered(9 << 20, 5);
+    const auto sourcePath = folder / "source";
+    writeFile(sourcePath, source);
+    const auto target = folder / "target";
+    std::ofstream(target) << "the old file";
+
+    IsolationLimits limits;
+    limits.extraMemoryBytes = 4 << 20; // less than a thread's stack
+    const IsolatedResult result = runIsolated(
+        [&](std::string* text) {
+            try {
+                std::thread([] {}).join();
+                *text = "a thread could be made";
+                return false;
+            } catch (const std::system_error&) {
+            }
+            const int in = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
+            try {
+                ReplacementFile work(folder, "work.tmp", 0644);
+                work.copyFrom(in, 0, source.size());
+                work.commitOver(target);
+            } catch (const std::exception& failure) {
+                *text = failure.what();
+                return false;
+            }
+            ::close(in);
+            return true;
+        },
+        limits);
+    if (result.text == "a thread could be made")
+        GTEST_SKIP() << "this build sets no limit on a forked copy's memory";
+    ASSERT_EQ(result.outcome, IsolatedOutcome::Succeeded) << result.text;
+    const auto written = ReadWholeFile(target);
+    ASSERT_TRUE(written.has_value());
+    EXPECT_TRUE(*written == std::string(source.begin(), source.end()));
 }
 
 } // namespace
