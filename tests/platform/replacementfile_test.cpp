@@ -27,24 +27,31 @@ std::vector<std::uint8_t> numbered(std::size_t length, int seed)
     return bytes;
 }
 
-void writeFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream(path, std::ios::binary)
-        .write(reinterpret_cast<const char*>(bytes.data()),
-            static_cast<std::streamsize>(bytes.size()));
-}
+// A temporary folder holding "source": numbered bytes, enough of them for a copy of the file to
+// be queued for the disk from a second thread.
+struct FolderWithSource {
+    explicit FolderWithSource(int seed)
+        : source(numbered(9 << 20, seed))
+    {
+        std::ofstream(sourcePath, std::ios::binary)
+            .write(reinterpret_cast<const char*>(source.data()),
+                static_cast<std::streamsize>(source.size()));
+    }
+
+    QTemporaryDir dir;
+    const std::filesystem::path folder = dir.path().toStdString();
+    const std::filesystem::path sourcePath = folder / "source";
+    const std::vector<std::uint8_t> source;
+};
 
 // Room set aside before the copy is a guess at the length: whatever it was, the file that
 // takes the target's name holds the bytes written and copied, and nothing after them. The
 // copy is long enough to be queued for the disk from a second thread.
 TEST(ReplacementFile, HoldsWhatWasWrittenWhateverRoomWasSetAside)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::filesystem::path folder = dir.path().toStdString();
-    const std::vector<std::uint8_t> source = numbered(9 << 20, 1);
-    const auto sourcePath = folder / "source";
-    writeFile(sourcePath, source);
+    const FolderWithSource made(1);
+    ASSERT_TRUE(made.dir.isValid());
+    const auto& [dir, folder, sourcePath, source] = made;
     const std::vector<std::uint8_t> head = numbered(1817, 2);
 
     struct Case {
@@ -88,11 +95,9 @@ TEST(ReplacementFile, HoldsWhatWasWrittenWhateverRoomWasSetAside)
 // its bytes and the work file goes, with the disk still being fed from the second thread.
 TEST(ReplacementFile, LongCopyPastTheSourceFailsAndLeavesTheTarget)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::filesystem::path folder = dir.path().toStdString();
-    const auto sourcePath = folder / "source";
-    writeFile(sourcePath, numbered(9 << 20, 3));
+    const FolderWithSource made(3);
+    ASSERT_TRUE(made.dir.isValid());
+    const auto& [dir, folder, sourcePath, source] = made;
     const auto target = folder / "target";
     std::ofstream(target) << "the old file";
     const int in = ::open(sourcePath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -110,12 +115,9 @@ TEST(ReplacementFile, LongCopyPastTheSourceFailsAndLeavesTheTarget)
 // the copying thread queues the write-back itself.
 TEST(ReplacementFile, LongCopyWithNoRoomForASecondThreadIsMadeWhole)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
-    const std::filesystem::path folder = dir.path().toStdString();
-    const std::vector<std::uint8_t> source = numbered(9 << 20, 5);
-    const auto sourcePath = folder / "source";
-    writeFile(sourcePath, source);
+    const FolderWithSource made(5);
+    ASSERT_TRUE(made.dir.isValid());
+    const auto& [dir, folder, sourcePath, source] = made;
     const auto target = folder / "target";
     std::ofstream(target) << "the old file";
 
