@@ -102,16 +102,14 @@ void SetTextLetterByLetter(QFont& font)
 void SetApplicationTextLetterByLetter()
 {
     QFont font = QGuiApplication::font();
+    const QString& standIn = standIns().sansSerif;
     // The generic name is no installed face: Qt would make a font for the name and then
     // another for the face the font system answers with.
-    const QString& standIn = standIns().sansSerif;
-    const bool generic = !standIn.isEmpty()
-        && font.family().compare(QLatin1String(kSansSerif), Qt::CaseInsensitive) == 0;
-    // A font set again, even an equal one, goes round every widget.
-    if (!generic && (font.styleStrategy() & QFont::PreferNoShaping))
-        return;
-    if (generic)
+    if (!standIn.isEmpty()
+        && font.family().compare(QLatin1String(kSansSerif), Qt::CaseInsensitive) == 0)
         font.setFamily(standIn);
+    else if (font.styleStrategy() & QFont::PreferNoShaping)
+        return; // a font set again, even an equal one, goes round every widget
     SetTextLetterByLetter(font);
     QGuiApplication::setFont(font);
 }
